@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "board/board.h"
+
+namespace pellamy {
+
+// A board as ten characters, cell 0 first: a piece number or '.' for the
+// empty cell. The solved board is "876543210.".
+Cells ParseCells(std::string_view text);
+std::string FormatCells(const Cells& cells);
+
+}  // namespace pellamy

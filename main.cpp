@@ -1,0 +1,19 @@
+#include <QApplication>
+#include <QScreen>
+
+#include "platform/chinese_ui.h"
+#include "platform/clock_random.h"
+#include "platform/qt_message_box.h"
+#include "ui/main_window.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  pellamy::InstallChineseUi(app);
+
+  pellamy::ClockSeededRandom random;
+  pellamy::QtMessageBox messages;
+  pellamy::Kelvo window(random, messages);
+  window.move(window.screen()->availableGeometry().center() - window.rect().center());
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/image_list.h"
+
+namespace pellamy {
+
+// The four pictures that come with the game, entries 1-4 in this order:
+// "OrlantheA", "OrlantheB", "VeskamornA", "VeskamornB".
+ImageList MakeBuiltInPictures();
+
+}  // namespace pellamy

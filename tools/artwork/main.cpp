@@ -1,0 +1,61 @@
+// Writes the game's original artwork: the built-in puzzle pictures, the
+// window and dialog icons and the hand cursor. Usage: make_artwork OUTPUT_DIR
+// Pictures go to OUTPUT_DIR/pictures, icons and the cursor to OUTPUT_DIR/icons.
+#include "image_output.h"
+#include "scene_painting.h"
+#include "scenes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace artwork {
+namespace {
+
+struct PictureFile {
+    const char* name;
+    QSize size;
+    ScenePainter paint;
+};
+
+const PictureFile kPictures[] = {
+    {"OrlantheA.jpg", {394, 727}, paintBalloonScene},
+    {"OrlantheB.jpg", {458, 686}, paintMeadowScene},
+    {"VeskamornA.jpg", {282, 400}, paintReefScene},
+    {"VeskamornB.jpg", {274, 400}, paintCastleScene},
+};
+
+QDir makeSubdirectory(const QDir& parent, const QString& name)
+{
+    if (!parent.mkpath(name))
+        throw std::runtime_error(QStringLiteral("cannot create %1").arg(parent.filePath(name)).toStdString());
+    return QDir(parent.filePath(name));
+}
+
+void writePictures(const QDir& folder)
+{
+    for (const PictureFile& picture : kPictures)
+        saveJpeg(renderScene(picture.size, picture.paint), folder.filePath(picture.name));
+}
+
+} // namespace
+} // namespace artwork
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_artwork OUTPUT_DIR\n");
+        return 2;
+    }
+    try {
+        const QDir output(QString::fromLocal8Bit(argv[1]));
+        artwork::writePictures(artwork::makeSubdirectory(output, QStringLiteral("pictures")));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "make_artwork: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

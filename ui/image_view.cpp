@@ -1,0 +1,42 @@
+#include "ui/image_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace pellamy {
+
+ImageView::ImageView(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void ImageView::SetPicture(const QImage& picture) {
+  if (picture.cacheKey() == picture_.cacheKey()) return;
+  picture_ = picture;
+  update();
+}
+
+void ImageView::SetBordered(bool bordered) {
+  if (bordered == bordered_) return;
+  bordered_ = bordered;
+  update();
+}
+
+void ImageView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!picture_.isNull()) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(rect()), picture_);
+  }
+  if (bordered_) {
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+void ImageView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit Click();
+  }
+}
+
+}  // namespace pellamy
