@@ -3,6 +3,8 @@
 
 #include "platform/chinese_ui.h"
 #include "platform/clock_random.h"
+#include "platform/desktop_url_opener.h"
+#include "platform/qt_file_chooser.h"
 #include "platform/qt_message_box.h"
 #include "ui/main_window.h"
 
@@ -12,7 +14,9 @@ int main(int argc, char* argv[]) {
 
   pellamy::ClockSeededRandom random;
   pellamy::QtMessageBox messages;
-  pellamy::Kelvo window(random, messages);
+  pellamy::QtFileChooser files;
+  pellamy::DesktopUrlOpener urls;
+  pellamy::Kelvo window({random, messages, files, urls});
   window.move(window.screen()->availableGeometry().center() - window.rect().center());
   window.show();
   return app.exec();

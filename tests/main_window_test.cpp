@@ -2,36 +2,18 @@
 #include <QtTest>
 
 #include "board/board_text.h"
+#include "fake_services.h"
 #include "test_random.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
 
 using namespace pellamy;
 using pellamy::testing::CyclingRandom;
+using pellamy::testing::FakeServices;
 using pellamy::testing::kSolvedDeal;
 using pellamy::testing::SeededRandom;
 
 namespace {
-
-// Records each box instead of blocking, with the cells' borders as they
-// stood while it was up.
-class RecordingMessageBox final : public MessageBox {
- public:
-  struct Shown {
-    QString text;
-    QString title;
-    bool anyBorder;
-  };
-  void Show(QWidget* owner, const QString& text, const QString& title) override {
-    auto* window = qobject_cast<Kelvo*>(owner);
-    bool anyBorder = false;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-      anyBorder = anyBorder || window->ImageElement(cell)->Bordered();
-    }
-    shown.push_back({text, title, anyBorder});
-  }
-  std::vector<Shown> shown;
-};
 
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
@@ -72,8 +54,8 @@ class MainWindowTest : public QObject {
  private slots:
   void startsOnADealtGameOfBuiltInPictureThree() {
     SeededRandom random(7);
-    RecordingMessageBox box;
-    Kelvo window(random, box);
+    FakeServices fakes(random);
+    Kelvo window(fakes.services());
     QCOMPARE(window.store().PictureCode(), 2);
     QCOMPARE(window.board().Piece(0), 8);
     QVERIFY(!window.board().IsFull(kExtraCell));
@@ -104,15 +86,15 @@ class MainWindowTest : public QObject {
     QFETCH(int, cell);
     QFETCH(QRect, place);
     SeededRandom random(1);
-    RecordingMessageBox box;
-    Kelvo window(random, box);
+    FakeServices fakes(random);
+    Kelvo window(fakes.services());
     QCOMPARE((cell < 0 ? window.DispImage() : window.ImageElement(cell))->geometry(), place);
   }
 
   void clickingCellsMovesPiecesWithoutRescaling() {
     SeededRandom random(3);
-    RecordingMessageBox box;
-    Kelvo window(random, box);
+    FakeServices fakes(random);
+    Kelvo window(fakes.services());
     window.show();
     const std::array<QImage, 9> pieces = PiecesOnBoard(window);
 
@@ -126,26 +108,34 @@ class MainWindowTest : public QObject {
     Click(window.ImageElement(1));
     QVERIFY(!window.board().IsFull(1));
     VerifyCellsShowTheBoard(window, pieces);
-    QVERIFY(box.shown.empty());
+    QVERIFY(fakes.messages.shown.empty());
   }
 
   void winningFreezesTheBoardBeforeTheBoxShows() {
     CyclingRandom random(kSolvedDeal);
-    RecordingMessageBox box;
-    Kelvo window(random, box);
+    FakeServices fakes(random);
+    Kelvo window(fakes.services());
     window.show();
+    bool anyBorderUnderTheBox = true;
+    fakes.messages.onShow = [&] {
+      anyBorderUnderTheBox = false;
+      for (int cell = 0; cell < kCellCount; ++cell) {
+        anyBorderUnderTheBox = anyBorderUnderTheBox || window.ImageElement(cell)->Bordered();
+      }
+    };
 
     Click(window.ImageElement(0));
     Click(window.ImageElement(9));
-    QCOMPARE(box.shown.size(), std::size_t{1});
-    QCOMPARE(box.shown[0].text, QString("谢谢你，英雄救美。"));
-    QCOMPARE(box.shown[0].title, QString("成功"));
-    QVERIFY(!box.shown[0].anyBorder);
+    QCOMPARE(fakes.messages.shown.size(), std::size_t{1});
+    QCOMPARE(fakes.messages.shown[0].text, QString("谢谢你，英雄救美。"));
+    QCOMPARE(fakes.messages.shown[0].title, QString("成功"));
+    QCOMPARE(fakes.messages.shown[0].owner, &window);
+    QVERIFY(!anyBorderUnderTheBox);
 
     const QString frozen = QString::fromStdString(FormatCells(window.board().cells()));
     for (int cell = 0; cell < kCellCount; ++cell) Click(window.ImageElement(cell));
     QCOMPARE(QString::fromStdString(FormatCells(window.board().cells())), frozen);
-    QCOMPARE(box.shown.size(), std::size_t{1});
+    QCOMPARE(fakes.messages.shown.size(), std::size_t{1});
 
     Click(Button(window, "新游戏(&S)"));
     QVERIFY(window.board().Active());
@@ -155,8 +145,8 @@ class MainWindowTest : public QObject {
 
   void aLoadedPictureDealtByNewGameGivesTheFaceBack() {
     CyclingRandom random(kSolvedDeal);
-    RecordingMessageBox box;
-    Kelvo window(random, box);
+    FakeServices fakes(random);
+    Kelvo window(fakes.services());
     QImage photo(90, 90, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
     window.store().ConfirmLoaded(photo);
@@ -165,39 +155,53 @@ class MainWindowTest : public QObject {
     Click(Button(window, "新游戏(&S)"));
     QCOMPARE(window.DispImage()->Picture().pixelColor(30, 40), QColor(Qt::darkCyan));
     Click(window.ImageElement(9));
-    QCOMPARE(box.shown.size(), std::size_t{2});
-    QCOMPARE(box.shown[0].text, QString("谢谢你，英雄救美。"));
-    QCOMPARE(box.shown[1].text, QString("谢谢你，还我面目。"));
+    QCOMPARE(fakes.messages.shown.size(), std::size_t{2});
+    QCOMPARE(fakes.messages.shown[0].text, QString("谢谢你，英雄救美。"));
+    QCOMPARE(fakes.messages.shown[1].text, QString("谢谢你，还我面目。"));
   }
 
   void buttonsHaveCaptionsPlacesAndTabOrder() {
     SeededRandom random(1);
-    RecordingMessageBox box;
-    Kelvo window(random, box);
+    FakeServices fakes(random);
+    Kelvo window(fakes.services());
     const QStringList captions = {"新游戏(&S)", "设置(&T)…", "退出(&X)", "关于(&A)…"};
     QWidget* previous = nullptr;
     for (int i = 0; i < captions.size(); ++i) {
       QPushButton* button = Button(window, captions[i]);
       QVERIFY2(button, qPrintable(captions[i]));
       QCOMPARE(button->geometry(), QRect(288, 116 + 32 * i, 69, 21));
-      QVERIFY(!button->isDefault() && !button->autoDefault());
+      QVERIFY(!button->isDefault());
       if (previous) QCOMPARE(previous->nextInFocusChain(), button);
       previous = button;
     }
   }
 
+  void newGameHasTheFocusAndEnterPressesIt() {
+    SeededRandom random(5);
+    FakeServices fakes(random);
+    Kelvo window(fakes.services());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), Button(window, "新游戏(&S)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(window.board().Started());
+  }
+
   void accessKeysActAsClicks() {
     SeededRandom random(5);
-    RecordingMessageBox box;
-    Kelvo window(random, box);
+    FakeServices fakes(random);
+    Kelvo window(fakes.services());
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(!window.board().Started());
+    // An access key presses its button the way a click does, animation
+    // included, so the command runs a moment later.
     QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
-    QVERIFY(window.board().Started());
+    QTRY_VERIFY(window.board().Started());
     QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
-    QVERIFY(!window.isVisible());
+    QTRY_VERIFY(!window.isVisible());
   }
 
   // The frame, the borders and the pieces as a player sees them.
@@ -217,16 +221,16 @@ class MainWindowTest : public QObject {
     QFETCH(QPoint, point);
     QFETCH(QColor, colour);
     SeededRandom random(1);
-    RecordingMessageBox box;
-    Kelvo window(random, box);
+    FakeServices fakes(random);
+    Kelvo window(fakes.services());
     window.show();
     QCOMPARE(window.grab().toImage().pixelColor(point), colour);
   }
 
   void bordersGoOffWithTheWin() {
     CyclingRandom random(kSolvedDeal);
-    RecordingMessageBox box;
-    Kelvo window(random, box);
+    FakeServices fakes(random);
+    Kelvo window(fakes.services());
     window.show();
     const QPoint cornerOfCell8(16, 20), insideCell8(40, 60);
     QImage before = window.grab().toImage();

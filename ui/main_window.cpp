@@ -7,6 +7,7 @@
 #include "board/completion.h"
 #include "board/shuffle.h"
 #include "pictures/builtin_pictures.h"
+#include "ui/about.h"
 #include "platform/picture_scaling.h"
 #include "ui/image_view.h"
 
@@ -66,11 +67,10 @@ struct Command {
 
 }  // namespace
 
-Kelvo::Kelvo(UniformSource& random, MessageBox& messages, QWidget* parent)
+Kelvo::Kelvo(const Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      random_(random),
-      messages_(messages),
+      services_(services),
       store_(MakeBuiltInPictures()) {
   setWindowTitle(QStringLiteral("Tilvane 拼拼图"));
   setWindowIcon(AppIcon());
@@ -101,12 +101,12 @@ void Kelvo::CreateButtons() {
   for (const Command& command : commands) {
     auto* button = new QPushButton(QString::fromUtf8(command.caption), this);
     button->setGeometry(288, command.top, 69, 21);
-    button->setAutoDefault(false);
+    button->setAutoDefault(true);  // Enter presses the focused button; none is the default
     connect(button, &QPushButton::clicked, this, command.handler);
     if (!commNew_) commNew_ = button;
   }
-  // Created in tab order, so the keyboard walks them top to bottom.
-  setFocusProxy(commNew_);
+  // Created in tab order, so the keyboard walks them top to bottom and New
+  // game has the focus when the window opens.
 }
 
 void Kelvo::Form_Load() {
@@ -123,7 +123,7 @@ Arrangement Kelvo::Shuffle() {
   PictureClip1_.SetPicture(store_.BGimage(), kCellSize, ratio);
   for (int piece = 0; piece < kGridCells; ++piece) pieces_[piece] = PictureClip1_.Cell(piece);
   DispImage_->SetPicture(StretchForView(store_.BGimage(), kPreviewRect.size(), ratio));
-  return DrawArrangement(random_);
+  return DrawArrangement(services_.random);
 }
 
 void Kelvo::ShowBoard() {
@@ -140,7 +140,7 @@ void Kelvo::ImageElement_Click(int Index) {
   if (outcome.finished) {
     const CompletionMessage message =
         CompletionMessageFor(store_.PictureCode(), board_.Started());
-    messages_.Show(this, QString::fromUtf8(message.text.data(), message.text.size()),
+    services_.messages.Show(this, QString::fromUtf8(message.text.data(), message.text.size()),
                    QString::fromUtf8(message.title.data(), message.title.size()));
   }
 }
@@ -154,7 +154,10 @@ void Kelvo::commsetGame_Click() {}
 
 void Kelvo::commExit_Click() { close(); }
 
-void Kelvo::commAbout_Click() {}
+void Kelvo::commAbout_Click() {
+  frmAbout dialog(services_.urls, this);
+  dialog.exec();
+}
 
 void Kelvo::paintEvent(QPaintEvent*) {
   QPainter painter(this);

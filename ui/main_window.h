@@ -4,10 +4,9 @@
 #include <array>
 
 #include "board/board.h"
-#include "board/uniform_source.h"
 #include "pictures/picture_store.h"
 #include "platform/grid_cutter.h"
-#include "platform/message_box.h"
+#include "platform/services.h"
 
 class QPushButton;
 
@@ -22,7 +21,7 @@ class Kelvo : public QWidget {
   Q_OBJECT
 
  public:
-  Kelvo(UniformSource& random, MessageBox& messages, QWidget* parent = nullptr);
+  explicit Kelvo(const Services& services, QWidget* parent = nullptr);
 
   const Board& board() const { return board_; }
   PictureStore& store() { return store_; }
@@ -46,8 +45,7 @@ class Kelvo : public QWidget {
   Arrangement Shuffle();
   void ShowBoard();
 
-  UniformSource& random_;
-  MessageBox& messages_;
+  Services services_;
   Board board_;
   PictureStore store_;
   GridCutter PictureClip1_;

@@ -1,7 +1,11 @@
 // Writes the game's original artwork: the built-in puzzle pictures, the
 // window and dialog icons and the hand cursor. Usage: make_artwork OUTPUT_DIR
 // Pictures go to OUTPUT_DIR/pictures, icons and the cursor to OUTPUT_DIR/icons.
+#include "dialog_icon.h"
+#include "hand_cursor.h"
+#include "ico_writer.h"
 #include "image_output.h"
+#include "puzzle_icon.h"
 #include "scene_painting.h"
 #include "scenes.h"
 
@@ -10,6 +14,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 namespace artwork {
 namespace {
@@ -40,6 +45,26 @@ void writePictures(const QDir& folder)
         saveJpeg(renderScene(picture.size, picture.paint), folder.filePath(picture.name));
 }
 
+// The window icon as separate PNGs and as one Windows icon file holding each
+// small size in 16 colours, 256 colours and full colour with alpha.
+void writeWindowIcons(const QDir& folder)
+{
+    for (const int size : {16, 32, 48, 256})
+        savePng(renderPuzzleIcon(size), folder.filePath(QStringLiteral("pellamy-%1.png").arg(size)));
+    std::vector<IcoImage> images;
+    for (const int size : {16, 32, 48})
+        for (const int bitsPerPixel : {4, 8, 32})
+            images.push_back({renderPuzzleIcon(size), bitsPerPixel});
+    saveBytes(encodeIco(images), folder.filePath(QStringLiteral("pellamy.ico")));
+}
+
+void writeIcons(const QDir& folder)
+{
+    writeWindowIcons(folder);
+    savePng(renderDialogIcon(), folder.filePath(QStringLiteral("dialog-32.png")));
+    savePng(renderHandCursor(), folder.filePath(QStringLiteral("hand-cursor.png")));
+}
+
 } // namespace
 } // namespace artwork
 
@@ -53,6 +78,7 @@ int main(int argc, char* argv[])
     try {
         const QDir output(QString::fromLocal8Bit(argv[1]));
         artwork::writePictures(artwork::makeSubdirectory(output, QStringLiteral("pictures")));
+        artwork::writeIcons(artwork::makeSubdirectory(output, QStringLiteral("icons")));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_artwork: %s\n", error.what());
         return 1;

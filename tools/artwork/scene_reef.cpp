@@ -123,7 +123,7 @@ void drawTurtle(QPainter& painter, QPointF centre, qreal size)
 void drawJellyfish(QPainter& painter, QPointF top, qreal width)
 {
     const qreal half = width / 2;
-    painter.setPen(QPen(QColor(255, 150, 200), 0.8, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(QColor(245, 120, 190), 1.0, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     for (int tentacle = 0; tentacle < 5; ++tentacle) {
         const qreal x = top.x() - half * 0.7 + tentacle * half * 0.35;
@@ -223,10 +223,13 @@ void paintWater(QPainter& painter, qreal height)
 {
     fillVerticalGradient(painter, QRectF(0, 0, kSceneWidth, height),
                          {{0, QColor(120, 230, 240)}, {0.45, QColor(30, 150, 215)}, {1, QColor(15, 70, 165)}});
+    QLinearGradient fade(0, 0, 0, height * 0.8);
+    fade.setColorAt(0, QColor(255, 255, 255, 45));
+    fade.setColorAt(1, QColor(255, 255, 255, 0));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 28));
+    painter.setBrush(fade);
     for (qreal x : {8.0, 38.0, 70.0})
-        painter.drawPolygon(QPolygonF{{x, 0}, {x + 10, 0}, {x + 26, height * 0.7}, {x + 10, height * 0.7}});
+        painter.drawPolygon(QPolygonF{{x, 0}, {x + 10, 0}, {x + 30, height * 0.8}, {x + 14, height * 0.8}});
     QPainterPath surface(QPointF(0, 0));
     for (qreal x = 0; x < kSceneWidth; x += 10)
         surface.quadTo(x + 5, 5, x + 10, 2.5);
@@ -257,12 +260,13 @@ void paintReefScene(QPainter& painter, qreal sceneHeight)
     drawFish(painter, {17, 26}, 20, {QColor(255, 220, 30), QColor(255, 190, 20), QColor(), 0, 0.8}, false);
     drawTurtle(painter, {51, 26}, 26);
     drawJellyfish(painter, {84, 14}, 13);
-    drawFish(painter, {18, 70}, 22, {QColor(255, 120, 20), QColor(255, 140, 40), Qt::white, 3, 0.5}, false);
+    drawFish(painter, {18, 71}, 27, {QColor(255, 120, 20), QColor(255, 140, 40), Qt::white, 3, 0.5}, false);
     drawFishSchool(painter, {58, 68});
-    drawFish(painter, {83, 70}, 18, {QColor(150, 90, 220), QColor(255, 210, 60), QColor(255, 230, 90), 2, 0.9}, true);
-    drawBubbles(painter, {34, 62}, 5);
+    drawFish(painter, {83, 71}, 25, {QColor(150, 90, 220), QColor(255, 210, 60), QColor(255, 230, 90), 2, 0.9}, true);
+    drawBubbles(painter, {36, 62}, 5);
+    drawBubbles(painter, {70, 88}, 4);
     paintSeabed(painter, sceneHeight);
-    drawCoralBranch(painter, {16, 130}, -90, 12, 3, 3);
+    drawCoralBranch(painter, {16, 132}, -90, 11, 3.4, 4);
     drawStarfish(painter, {44, 128}, 7);
     drawScallop(painter, {59, 134}, 6);
     for (const qreal x : {72.0, 77.0, 82.0})

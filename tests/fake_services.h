@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace pellamy::testing {
+
+// Records each box instead of blocking on it. onShow, when set, runs while
+// the box would be up, to look at the windows behind it.
+class RecordingMessageBox final : public MessageBox {
+ public:
+  struct Shown {
+    QWidget* owner;
+    QString text;
+    QString title;
+  };
+  void Show(QWidget* owner, const QString& text, const QString& title) override {
+    shown.push_back({owner, text, title});
+    if (onShow) onShow();
+  }
+  std::vector<Shown> shown;
+  std::function<void()> onShow;
+};
+
+// Answers each open-file dialog with the next scripted path ("" = the
+// player cancelled) and records what the dialog was asked to show.
+class ScriptedFileChooser final : public FileChooser {
+ public:
+  struct Asked {
+    QWidget* owner;
+    QString title;
+    QString filter;
+  };
+  QString ChooseFile(QWidget* owner, const QString& title, const QString& filter) override {
+    asked.push_back({owner, title, filter});
+    if (answers.empty()) return {};
+    const QString answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::deque<QString> answers;
+  std::vector<Asked> asked;
+};
+
+class RecordingUrlOpener final : public UrlOpener {
+ public:
+  void Open(const QUrl& url) override { opened.push_back(url); }
+  std::vector<QUrl> opened;
+};
+
+// A full set of fakes around the given random source.
+struct FakeServices {
+  explicit FakeServices(UniformSource& random) : random(random) {}
+  Services services() { return {random, messages, files, urls}; }
+
+  UniformSource& random;
+  RecordingMessageBox messages;
+  ScriptedFileChooser files;
+  RecordingUrlOpener urls;
+};
+
+}  // namespace pellamy::testing

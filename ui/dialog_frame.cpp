@@ -1,0 +1,37 @@
+#include "ui/dialog_frame.h"
+
+#include <QDialog>
+#include <QIcon>
+#include <QKeyEvent>
+
+namespace pellamy {
+namespace {
+
+// The game's dialogs have no cancel button, so Esc closes nothing; only the
+// buttons and the close box do.
+class IgnoreEscape final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::KeyPress &&
+           static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+  }
+};
+
+}  // namespace
+
+void SetUpFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize) {
+  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  dialog.setWindowTitle(caption);
+  dialog.setWindowIcon(QIcon(QStringLiteral(":/icons/dialog-32.png")));
+  dialog.setFixedSize(clientSize);
+  dialog.installEventFilter(new IgnoreEscape(&dialog));
+  if (const QWidget* owner = dialog.parentWidget()) {
+    dialog.move(owner->geometry().center() - dialog.rect().center());
+  }
+}
+
+}  // namespace pellamy
