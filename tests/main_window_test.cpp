@@ -69,6 +69,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.size(), QSize(375, 386));
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(window.windowTitle(), QString("Tilvane 拼拼图"));
+    QCOMPARE(window.windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
   }
 
   void cellsSitAtTheirPlaces_data() {

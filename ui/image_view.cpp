@@ -28,8 +28,13 @@ void ImageView::paintEvent(QPaintEvent*) {
     painter.drawImage(QRectF(rect()), picture_);
   }
   if (bordered_) {
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // One logical pixel along each edge, exactly: a pen would straddle the
+    // edge and eat into the picture at fractional device pixel ratios.
+    const int w = width(), h = height();
+    for (const QRect& edge : {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h),
+                              QRect(w - 1, 0, 1, h)}) {
+      painter.fillRect(edge, Qt::black);
+    }
   }
 }
 

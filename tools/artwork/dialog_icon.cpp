@@ -22,11 +22,12 @@ const QColor kMeadow = tileColour(3);
 const QColor kFarHill(40, 140, 60);
 const QColor kOutline(20, 30, 50);
 
-// Every colour the drawing uses, so reducing it to this palette is exact.
+// Every colour the drawing uses, so reducing it to this palette is exact,
+// filled up to 16 entries with the emblem's other tile colours.
 QList<QRgb> dialogPalette()
 {
     QList<QRgb> palette{qRgba(0, 0, 0, 0)};
-    for (const QColor& colour : {kOutline, boardColour(), boardColour().darker(160), kSky, kCloud, kSun, kSunRim,
+    for (const QColor& colour : {kOutline, boardColour(), emptySlotColour(), kSky, kCloud, kSun, kSunRim,
                                  kMeadow, kFarHill, tileColour(0), tileColour(4), tileColour(5), tileColour(6),
                                  tileColour(7), tileColour(8)})
         palette << colour.rgb();
@@ -60,7 +61,7 @@ void drawFrame(QPainter& painter)
     painter.setClipRect(kPicture);
     drawLandscape(painter);
     painter.restore();
-    painter.fillRect(kMissingPiece, boardColour().darker(160));
+    painter.fillRect(kMissingPiece, emptySlotColour());
 }
 
 // The piece shows the part of the landscape that is missing from the frame.

@@ -31,7 +31,7 @@ void drawBoard(QPainter& painter)
     painter.setBrush(shade);
     painter.setPen(QPen(boardColour().darker(150), 6));
     painter.drawRoundedRect(kBoard, 22, 22);
-    painter.setBrush(boardColour().darker(200));
+    painter.setBrush(emptySlotColour());
     painter.setPen(Qt::NoPen);
     painter.drawRoundedRect(tileRect(kGridSide - 1, kGridSide - 1), kCornerRadius, kCornerRadius);
 }
@@ -60,6 +60,11 @@ void drawSlidOutTile(QPainter& painter)
 QColor boardColour()
 {
     return QColor(50, 70, 100);
+}
+
+QColor emptySlotColour()
+{
+    return boardColour().darker(200);
 }
 
 QColor tileColour(int index)

@@ -10,6 +10,7 @@ QImage renderPuzzleIcon(int size);
 
 // The emblem's tile colours, shared by the other icons so they belong together.
 QColor boardColour();
+QColor emptySlotColour();
 QColor tileColour(int index);
 
 } // namespace artwork

@@ -264,7 +264,6 @@ void paintReefScene(QPainter& painter, qreal sceneHeight)
     drawFishSchool(painter, {58, 68});
     drawFish(painter, {83, 71}, 25, {QColor(150, 90, 220), QColor(255, 210, 60), QColor(255, 230, 90), 2, 0.9}, true);
     drawBubbles(painter, {36, 62}, 5);
-    drawBubbles(painter, {70, 88}, 4);
     paintSeabed(painter, sceneHeight);
     drawCoralBranch(painter, {16, 132}, -90, 11, 3.4, 4);
     drawStarfish(painter, {44, 128}, 7);
