@@ -10,6 +10,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  app.setDesktopFileName(QStringLiteral("org.example.pellamy"));
   pellamy::InstallChineseUi(app);
 
   pellamy::ClockSeededRandom random;

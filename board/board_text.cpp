@@ -30,4 +30,10 @@ std::string FormatCells(const Cells& cells) {
   return text;
 }
 
+std::uint64_t PackCells(const Cells& cells) {
+  std::uint64_t key = 0;
+  for (int piece : cells) key = key * 16 + static_cast<std::uint64_t>(piece + 1);
+  return key;
+}
+
 }  // namespace pellamy

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,8 @@ namespace pellamy {
 // empty cell. The solved board is "876543210.".
 Cells ParseCells(std::string_view text);
 std::string FormatCells(const Cells& cells);
+
+// A board packed into one number, four bits a cell: for sets of boards.
+std::uint64_t PackCells(const Cells& cells);
 
 }  // namespace pellamy

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "fake_services.h"
+#include "find_button.h"
 #include "glyphs.h"
 #include "test_random.h"
 #include "ui/about.h"
@@ -196,10 +197,7 @@ class AboutTest : public QObject {
     FakeServices fakes(random);
     Kelvo window(fakes.services());
     window.show();
-    QPushButton* about = nullptr;
-    for (auto* button : window.findChildren<QPushButton*>()) {
-      if (button->text() == "关于(&A)…") about = button;
-    }
+    QPushButton* about = testing::FindButton(window, "关于(&A)…");
     QVERIFY(about);
 
     std::vector<int> pointersAtOpening;

@@ -29,11 +29,13 @@ class ChineseUiTest : public QObject {
     QString buttonText, title, text;
     QMessageBox::Icon icon = QMessageBox::Warning;
     int buttons = 0;
+    bool buttonHasNoIcon = false;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       QVERIFY(box);
       buttons = box->buttons().size();
       buttonText = box->buttons().value(0)->text();
+      buttonHasNoIcon = box->buttons().value(0)->icon().isNull();
       title = box->windowTitle();
       text = box->text();
       icon = box->icon();
@@ -45,6 +47,7 @@ class ChineseUiTest : public QObject {
     QCOMPARE(title, QString("成功"));
     QCOMPARE(text, QString("谢谢你，英雄救美。"));
     QCOMPARE(icon, QMessageBox::NoIcon);
+    QVERIFY2(buttonHasNoIcon, "the OK button shows no icon either");
   }
 };
 

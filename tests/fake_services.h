@@ -34,10 +34,11 @@ class ScriptedFileChooser final : public FileChooser {
   struct Asked {
     QWidget* owner;
     QString title;
-    QString filter;
+    std::vector<FileFilter> filters;
   };
-  QString ChooseFile(QWidget* owner, const QString& title, const QString& filter) override {
-    asked.push_back({owner, title, filter});
+  QString ChooseFile(QWidget* owner, const QString& title,
+                     const std::vector<FileFilter>& filters) override {
+    asked.push_back({owner, title, filters});
     if (answers.empty()) return {};
     const QString answer = answers.front();
     answers.pop_front();

@@ -3,6 +3,7 @@
 
 #include "board/board_text.h"
 #include "fake_services.h"
+#include "find_button.h"
 #include "test_random.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
@@ -10,19 +11,13 @@
 using namespace pellamy;
 using pellamy::testing::CyclingRandom;
 using pellamy::testing::FakeServices;
+using pellamy::testing::FindButton;
 using pellamy::testing::kSolvedDeal;
 using pellamy::testing::SeededRandom;
 
 namespace {
 
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-QPushButton* Button(Kelvo& window, const QString& caption) {
-  for (auto* button : window.findChildren<QPushButton*>()) {
-    if (button->text() == caption) return button;
-  }
-  return nullptr;
-}
 
 // Each cell shows the piece the board says it holds: the same picture the
 // deal cut for that piece.
@@ -139,7 +134,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(QString::fromStdString(FormatCells(window.board().cells())), frozen);
     QCOMPARE(fakes.messages.shown.size(), std::size_t{1});
 
-    Click(Button(window, "新游戏(&S)"));
+    Click(FindButton(window, "新游戏(&S)"));
     QVERIFY(window.board().Active());
     QVERIFY(window.board().Started());
     for (int cell = 0; cell < kCellCount; ++cell) QVERIFY(window.ImageElement(cell)->Bordered());
@@ -154,7 +149,7 @@ class MainWindowTest : public QObject {
     window.store().ConfirmLoaded(photo);
 
     Click(window.ImageElement(9));  // dealt at start-up: not started
-    Click(Button(window, "新游戏(&S)"));
+    Click(FindButton(window, "新游戏(&S)"));
     QCOMPARE(window.DispImage()->Picture().pixelColor(30, 40), QColor(Qt::darkCyan));
     Click(window.ImageElement(9));
     QCOMPARE(fakes.messages.shown.size(), std::size_t{2});
@@ -169,7 +164,7 @@ class MainWindowTest : public QObject {
     const QStringList captions = {"新游戏(&S)", "设置(&T)…", "退出(&X)", "关于(&A)…"};
     QWidget* previous = nullptr;
     for (int i = 0; i < captions.size(); ++i) {
-      QPushButton* button = Button(window, captions[i]);
+      QPushButton* button = FindButton(window, captions[i]);
       QVERIFY2(button, qPrintable(captions[i]));
       QCOMPARE(button->geometry(), QRect(288, 116 + 32 * i, 69, 21));
       QVERIFY(!button->isDefault());
@@ -185,7 +180,7 @@ class MainWindowTest : public QObject {
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(QApplication::focusWidget(), Button(window, "新游戏(&S)"));
+    QCOMPARE(QApplication::focusWidget(), FindButton(window, "新游戏(&S)"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(window.board().Started());
   }

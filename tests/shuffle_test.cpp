@@ -60,26 +60,21 @@ class Reachable {
  public:
   Reachable() {
     std::deque<Cells> queue{Board().cells()};
-    seen_.insert(Key(queue.front()));
+    seen_.insert(PackCells(queue.front()));
     while (!queue.empty()) {
       const Cells cells = queue.front();
       queue.pop_front();
       for (int cell = 0; cell < kCellCount; ++cell) {
         Board board(cells);
         board.ImageElement_Click(cell);
-        if (seen_.insert(Key(board.cells())).second) queue.push_back(board.cells());
+        if (seen_.insert(PackCells(board.cells())).second) queue.push_back(board.cells());
       }
     }
   }
-  bool Contains(const Cells& cells) const { return seen_.contains(Key(cells)); }
+  bool Contains(const Cells& cells) const { return seen_.contains(PackCells(cells)); }
   std::size_t Size() const { return seen_.size(); }
 
  private:
-  static std::uint64_t Key(const Cells& cells) {
-    std::uint64_t key = 0;
-    for (int piece : cells) key = key * 16 + static_cast<std::uint64_t>(piece + 1);
-    return key;
-  }
   std::unordered_set<std::uint64_t> seen_;
 };
 

@@ -8,22 +8,17 @@
 #include "board/shuffle.h"
 #include "pictures/builtin_pictures.h"
 #include "ui/about.h"
+#include "ui/board_layout.h"
+#include "ui/cell_accessibility.h"
 #include "platform/picture_scaling.h"
 #include "ui/image_view.h"
+#include "ui/set_game.h"
 
 namespace pellamy {
 namespace {
 
 constexpr QSize kClientSize(375, 386);
-constexpr QSize kCellSize(81, 117);
 constexpr QRect kPreviewRect(292, 20, 61, 85);
-
-// Neighbouring cells overlap by one pixel, so their borders share a line.
-QRect CellRect(int cell) {
-  const int column = cell == kExtraCell ? 3 : 2 - cell % 3;
-  const int row = cell == kExtraCell ? 2 : 2 - cell / 3;
-  return QRect(QPoint(16 + 80 * column, 20 + 116 * row), kCellSize);
-}
 
 // The raised bevel around the board and the extra cell, as one closed
 // outline: white on the top and left edges, grey on the bottom and right.
@@ -83,9 +78,12 @@ Kelvo::Kelvo(const Services& services, QWidget* parent)
 void Kelvo::CreateCells() {
   DispImage_ = new ImageView(this);
   DispImage_->setGeometry(kPreviewRect);
+  DispImage_->setAccessibleName(QStringLiteral("整幅图画预览"));
+  DispImage_->setAccessibleDescription(QStringLiteral("拼好后的完整图画"));
   for (int cell = 0; cell < kCellCount; ++cell) {
     auto* view = new ImageView(this);
     view->setGeometry(CellRect(cell));
+    view->setAccessibleName(CellAccessibleName(cell));
     connect(view, &ImageView::Click, this, [this, cell] { ImageElement_Click(cell); });
     ImageElement_[cell] = view;
   }
@@ -131,6 +129,8 @@ void Kelvo::ShowBoard() {
     const int piece = board_.Piece(cell);
     ImageElement_[cell]->SetPicture(piece == kEmpty ? QImage() : pieces_[piece]);
     ImageElement_[cell]->SetBordered(board_.Active());
+    ImageElement_[cell]->setAccessibleDescription(
+        CellAccessibleDescription(piece, board_.Active()));
   }
 }
 
@@ -150,7 +150,10 @@ void Kelvo::commNew_Click() {
   ShowBoard();
 }
 
-void Kelvo::commsetGame_Click() {}
+void Kelvo::commsetGame_Click() {
+  setGame dialog(store_, services_, this);
+  dialog.exec();
+}
 
 void Kelvo::commExit_Click() { close(); }
 

@@ -1,0 +1,38 @@
+#include "ui/load_failure_text.h"
+
+#include <QFileInfo>
+
+#include "platform/picture_limits.h"
+
+namespace pellamy {
+namespace {
+
+QString Reason(LoadFailure failure) {
+  switch (failure) {
+    case LoadFailure::kCannotOpen:
+      return QStringLiteral("文件打不开：它可能已被移走或删除，或者你没有权限读取它。");
+    case LoadFailure::kEmpty:
+      return QStringLiteral("这是一个空文件，里面没有图片。");
+    case LoadFailure::kNotAPicture:
+      return QStringLiteral("这个文件不是游戏能识别的图片，请选择 JPEG 或 BMP 图片。");
+    case LoadFailure::kDamaged:
+      return QStringLiteral("图片文件已损坏或不完整，可能没有下载或复制完。");
+    case LoadFailure::kTooLarge:
+      return QStringLiteral("图片太大了，游戏最多能载入 %1 万像素的图片。")
+          .arg(kMaxPicturePixels / 10'000);
+    case LoadFailure::kTooSmall:
+      return QStringLiteral("图片太小了，至少要 %1 × %1 像素才能分成九块拼图。")
+          .arg(kMinPictureSide);
+  }
+  Q_UNREACHABLE();
+}
+
+}  // namespace
+
+QString LoadFailureTitle() { return QStringLiteral("无法载入图片"); }
+
+QString LoadFailureText(LoadFailure failure, const QString& path) {
+  return QStringLiteral("无法载入“%1”。\n%2").arg(QFileInfo(path).fileName(), Reason(failure));
+}
+
+}  // namespace pellamy

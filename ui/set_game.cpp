@@ -1,0 +1,161 @@
+#include "ui/set_game.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+
+#include "board/picture_code.h"
+#include "pictures/picture_store.h"
+#include "platform/picture_loader.h"
+#include "platform/picture_scaling.h"
+#include "ui/dialog_frame.h"
+#include "ui/image_view.h"
+#include "ui/load_failure_text.h"
+#include "ui/picture_file_filters.h"
+
+namespace pellamy {
+namespace {
+
+constexpr QSize kClientSize(294, 245);
+constexpr QRect kPreviewRect(192, 20, 81, 117);  // one board cell
+constexpr int kOptionTops[kBuiltInCount] = {32, 68, 100, 132};
+
+// A picture is shown at most as large as the whole board, 3 x 3 cells.
+// Loading it for at least twice that keeps it sharp if the window moves to
+// a high-density screen after loading.
+constexpr QSize kBoardSize(3 * 81, 3 * 117);
+constexpr qreal kMinPixelRatio = 2;
+
+}  // namespace
+
+// The controls are created in tab order: OK, Cancel, the options, 载入…,
+// the check box. The focus starts on OK.
+setGame::setGame(PictureStore& store, const Services& services, QWidget* owner)
+    : QDialog(owner), store_(store), services_(services) {
+  setOK_ = AddButton("setOK", QStringLiteral("确定"), QRect(140, 212, 65, 21));
+  setCancel_ = AddButton("setCancel", QStringLiteral("取消"), QRect(220, 212, 65, 21));
+  connect(setOK_, &QPushButton::clicked, this, &setGame::setOK_Click);
+  connect(setCancel_, &QPushButton::clicked, this, &setGame::setCancel_Click);
+  CreatePictureChoice();
+  CreateLoadedPictureChoice();
+  DispImage_ = new ImageView(this);
+  DispImage_->setObjectName("DispImage");
+  DispImage_->setGeometry(kPreviewRect);
+  setOK_->setFocus();
+  SetUpFixedDialog(*this, QStringLiteral("设置游戏"), kClientSize);
+  Form_Load();
+}
+
+void setGame::CreatePictureChoice() {
+  Frame1_ = new QGroupBox(QStringLiteral("选择图片"), this);
+  Frame1_->setObjectName("Frame1");
+  Frame1_->setGeometry(12, 12, 153, 189);
+  Optpict_ = new QButtonGroup(this);
+  for (int index = 0; index < kBuiltInCount; ++index) {
+    auto* option = new QRadioButton(store_.BuiltIns().Key(index + 1), Frame1_);
+    option->setObjectName(QStringLiteral("Optpict%1").arg(index));
+    option->setGeometry(24, kOptionTops[index], 105, 17);
+    Optpict_->addButton(option, index);
+  }
+  connect(Optpict_, &QButtonGroup::idToggled, this, [this](int index, bool selected) {
+    if (selected) Optpict_Click(index);
+  });
+}
+
+// 载入… starts disabled: the check box enables it.
+void setGame::CreateLoadedPictureChoice() {
+  cmnLP_ = AddButton("cmnLP", QStringLiteral("载入…"), QRect(236, 176, 49, 21));
+  cmnLP_->setEnabled(false);
+  connect(cmnLP_, &QPushButton::clicked, this, &setGame::cmnLP_Click);
+  Checkload_ = new QCheckBox(QStringLiteral("使用载入图片"), this);
+  Checkload_->setObjectName("Checkload");
+  Checkload_->setGeometry(192, 152, 97, 17);
+  connect(Checkload_, &QCheckBox::toggled, this, &setGame::Checkload_Click);
+}
+
+// No button is a default one: Enter presses only the button with the focus.
+QPushButton* setGame::AddButton(const char* name, const QString& caption, QRect place) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(name);
+  button->setGeometry(place);
+  button->setAutoDefault(false);
+  return button;
+}
+
+void setGame::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QDialog::keyPressEvent(event);
+  } else if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+    button->click();
+  }
+}
+
+// Selecting an option runs Optpict_Click, so the preview shows the selected
+// built-in picture unless the loaded-picture source is active.
+void setGame::Form_Load() {
+  const int code = store_.PictureCode();
+  const bool loaded = code >= kLoadedPictureCode;
+  Checkload_->setChecked(loaded);
+  Optpict_->button(loaded ? store_.LastPict() : code)->setChecked(true);
+}
+
+void setGame::Checkload_Click() {
+  const bool loaded = Checkload_->isChecked();
+  cmnLP_->setEnabled(loaded);
+  Frame1_->setEnabled(!loaded);
+  ShowInPreview(loaded ? store_.tempImage()
+                       : store_.BuiltIns().ListImages(Optpict_->checkedId() + 1));
+}
+
+void setGame::Optpict_Click(int Index) {
+  if (Checkload_->isChecked()) return;
+  ShowInPreview(store_.BuiltIns().ListImages(Index + 1));
+}
+
+// A file that does not load changes nothing; the player is told why and
+// can choose again.
+void setGame::cmnLP_Click() {
+  const QString path =
+      services_.files.ChooseFile(this, QStringLiteral("请选择游戏图片"), PictureFileFilters());
+  if (path.isEmpty()) return;
+  const PictureLoad load = LoadPicture(path, PictureSizeNeeded());
+  if (load.failure) {
+    services_.messages.Show(this, LoadFailureText(*load.failure, path), LoadFailureTitle());
+    return;
+  }
+  ShowInPreview(load.picture);
+  store_.RememberLoaded(load.picture);
+}
+
+// With the loaded-picture source and nothing loaded yet, OK does nothing and
+// the dialog stays open.
+void setGame::setOK_Click() {
+  if (Checkload_->isChecked()) {
+    if (!store_.ConfirmLoaded(previewPicture_)) return;
+  } else {
+    store_.ConfirmBuiltIn(Optpict_->checkedId());
+  }
+  accept();
+}
+
+void setGame::setCancel_Click() { reject(); }
+
+void setGame::ShowInPreview(const QImage& picture) {
+  previewPicture_ = picture;
+  DispImage_->SetPicture(picture.isNull()
+                             ? QImage()
+                             : StretchForView(picture, kPreviewRect.size(), devicePixelRatioF()));
+}
+
+QSize setGame::PictureSizeNeeded() const {
+  const qreal ratio = std::max(devicePixelRatioF(), kMinPixelRatio);
+  return QSize(int(std::ceil(kBoardSize.width() * ratio)),
+               int(std::ceil(kBoardSize.height() * ratio)));
+}
+
+}  // namespace pellamy
