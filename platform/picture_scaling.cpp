@@ -1,5 +1,6 @@
 #include "platform/picture_scaling.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pellamy {
@@ -10,6 +11,14 @@ QImage StretchForView(const QImage& picture, QSize logicalSize, qreal devicePixe
   QImage scaled = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   scaled.setDevicePixelRatio(devicePixelRatio);
   return scaled;
+}
+
+QPixmap PixelArtForScreen(const QImage& art, qreal devicePixelRatio) {
+  const int factor = std::max(1, static_cast<int>(std::ceil(devicePixelRatio)));
+  QPixmap pixmap = QPixmap::fromImage(art.scaled(art.size() * factor, Qt::IgnoreAspectRatio,
+                                                 Qt::FastTransformation));
+  pixmap.setDevicePixelRatio(factor);
+  return pixmap;
 }
 
 }  // namespace pellamy

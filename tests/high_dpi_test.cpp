@@ -1,40 +1,134 @@
 #include <QtTest>
+#include <cmath>
 
 #include "fake_services.h"
+#include "pictures/builtin_pictures.h"
+#include "platform/grid_cutter.h"
 #include "test_random.h"
+#include "ui/about.h"
 #include "ui/image_view.h"
+#include "ui/link_label.h"
 #include "ui/main_window.h"
 
 using namespace pellamy;
 using pellamy::testing::FakeServices;
+using pellamy::testing::RecordingUrlOpener;
 using pellamy::testing::SeededRandom;
 
-// Runs at a device pixel ratio of 2: pieces must be cut at physical pixels
-// and drawn 1:1, never upscaled from a logical-size copy.
+namespace {
+
+// Mean difference between horizontally neighbouring pixels: how much fine
+// detail a picture carries. Enlarging a picture smoothly lowers it.
+double Detail(const QImage& picture) {
+  const QImage image = picture.convertToFormat(QImage::Format_Grayscale8);
+  double total = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar* row = image.constScanLine(y);
+    for (int x = 1; x < image.width(); ++x) total += std::abs(row[x] - row[x - 1]);
+  }
+  return total / (image.height() * (image.width() - 1));
+}
+
+// Every pixel of the original became a whole, single-coloured square.
+bool IsBlockEnlargement(const QImage& large, const QImage& small, int factor) {
+  const QImage a = large.convertToFormat(QImage::Format_ARGB32);
+  const QImage b = small.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) != b.pixel(x / factor, y / factor)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// Runs on a dense screen (QT_SCALE_FACTOR 2 or 3): the windows keep their
+// layout, and every picture is made at physical pixels, never blown up from
+// a low-density copy.
 class HighDpiTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    ratio_ = qApp->devicePixelRatio();
+    QVERIFY2(ratio_ > 1, "run with QT_SCALE_FACTOR set to 2 or more");
+  }
+
   void piecesAreCutAndDrawnAtPhysicalPixels() {
     SeededRandom random(11);
     FakeServices fakes(random);
     Kelvo window(fakes.services());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.devicePixelRatioF(), 2.0);
-    QCOMPARE(window.DispImage()->Picture().size(), QSize(122, 170));
+    QCOMPARE(window.size(), QSize(375, 386));
+    QCOMPARE(window.ImageElement(9)->geometry(), QRect(256, 252, 81, 117));
+    QCOMPARE(window.DispImage()->Picture().size(), QSize(61, 85) * ratio_);
 
+    const int border = static_cast<int>(std::ceil(ratio_));
     for (int cell = 0; cell < kGridCells; ++cell) {
       ImageView* view = window.ImageElement(cell);
       const QImage piece = view->Picture().convertToFormat(QImage::Format_RGB32);
-      QCOMPARE(piece.size(), QSize(162, 234));
+      QCOMPARE(piece.size(), QSize(81, 117) * ratio_);
       const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
       QCOMPARE(shown.size(), piece.size());
       // Everything inside the border is the piece itself, pixel for pixel.
-      const QRect inside = shown.rect().adjusted(2, 2, -2, -2);
+      const QRect inside = shown.rect().adjusted(border, border, -border, -border);
       QCOMPARE(shown.copy(inside), piece.copy(inside));
     }
   }
+
+  void piecesAreSharperThanALowDensityCutEnlarged() {
+    SeededRandom random(11);
+    FakeServices fakes(random);
+    Kelvo window(fakes.services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int piece = window.board().Piece(4);
+    const QImage dense = window.ImageElement(4)->grab().toImage();
+
+    // What a screen at scale 1 shows of the same piece, blown up to this one.
+    GridCutter lowDensity;
+    lowDensity.SetGrid(3, 3);
+    lowDensity.SetPicture(window.store().BGimage(), QSize(81, 117), 1.0);
+    const QImage enlarged = lowDensity.Cell(piece).scaled(dense.size(), Qt::IgnoreAspectRatio,
+                                                         Qt::SmoothTransformation);
+    QVERIFY2(Detail(dense) > 1.2 * Detail(enlarged),
+             qPrintable(QString("%1 vs %2").arg(Detail(dense)).arg(Detail(enlarged))));
+  }
+
+  void iconsAndTheHandCursorStayCrisp() {
+    RecordingUrlOpener urls;
+    frmAbout dialog(urls, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const int factor = static_cast<int>(std::ceil(ratio_));
+    const QImage art(":/icons/dialog-32.png");
+    const QImage icon = dialog.windowIcon().pixmap(QSize(32, 32), factor).toImage();
+    QCOMPARE(icon.size(), QSize(32, 32) * factor);
+    QVERIFY(IsBlockEnlargement(icon, art, factor));
+
+    dialog.Label9()->SetMousePointer(LinkLabel::kCustomPointer);
+    const QCursor hand = dialog.Label9()->cursor();
+    QCOMPARE(hand.pixmap().size(), QSize(32, 32) * factor);
+    QVERIFY(IsBlockEnlargement(hand.pixmap().toImage(), QImage(":/icons/hand-cursor.png"), factor));
+    QCOMPARE(hand.hotSpot(), QPoint(5, 0));
+  }
+
+  // Qt's icons never enlarge: a full-size pixmap at this density means the
+  // icon has art at least that large.
+  void theWindowIconHasArtForEverySize() {
+    SeededRandom random(1);
+    FakeServices fakes(random);
+    Kelvo window(fakes.services());
+    for (int size : {16, 32, 48}) {
+      QCOMPARE(window.windowIcon().pixmap(QSize(size, size), ratio_).size(),
+               QSize(size, size) * ratio_);
+    }
+  }
+
+ private:
+  qreal ratio_ = 1;
 };
 
 QTEST_MAIN(HighDpiTest)

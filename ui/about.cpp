@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "platform/picture_scaling.h"
 #include "ui/about_links.h"
 #include "ui/dialog_frame.h"
 #include "ui/image_view.h"
@@ -89,8 +90,9 @@ LinkLabel* frmAbout::AddLink(QRect place) {
 }
 
 void frmAbout::Form_Load() {
-  const QCursor hand(QPixmap::fromImage(Image1_->Picture()), kHandHotSpot.x(),
-                     kHandHotSpot.y());
+  // The hot spot is given in the picture's own (logical) pixels.
+  const QCursor hand(PixelArtForScreen(Image1_->Picture(), devicePixelRatioF()),
+                     kHandHotSpot.x(), kHandHotSpot.y());
   Label7_->SetMouseIcon(hand);
   Label9_->SetMouseIcon(hand);
 }

@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QKeyEvent>
 
+#include "platform/picture_scaling.h"
+
 namespace pellamy {
 namespace {
 
@@ -20,13 +22,21 @@ class IgnoreEscape final : public QObject {
   }
 };
 
+// The 16-colour dialog icon, with crisp enlargements for dense screens.
+QIcon DialogIcon() {
+  const QImage art(QStringLiteral(":/icons/dialog-32.png"));
+  QIcon icon;
+  for (int ratio : {1, 2, 3}) icon.addPixmap(PixelArtForScreen(art, ratio));
+  return icon;
+}
+
 }  // namespace
 
 void SetUpFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize) {
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   dialog.setWindowTitle(caption);
-  dialog.setWindowIcon(QIcon(QStringLiteral(":/icons/dialog-32.png")));
+  dialog.setWindowIcon(DialogIcon());
   dialog.setFixedSize(clientSize);
   dialog.installEventFilter(new IgnoreEscape(&dialog));
   if (const QWidget* owner = dialog.parentWidget()) {

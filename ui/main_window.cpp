@@ -50,7 +50,9 @@ QRect FrameLineRect(const FrameLine& line) {
 
 QIcon AppIcon() {
   QIcon icon;
-  for (int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/icons/pellamy-%1.png").arg(size));
+  for (int size : {16, 32, 48, 256}) {
+    icon.addFile(QStringLiteral(":/icons/pellamy-%1.png").arg(size));
+  }
   return icon;
 }
 
