@@ -136,8 +136,8 @@ class AboutTest : public QObject {
   void linksOpenTheirAddressOnceAndStayOpen_data() {
     QTest::addColumn<QString>("place");
     QTest::addColumn<QUrl>("url");
-    const QUrl home("https://pellamy.example.org/");
-    const QUrl mail("mailto:author@example.org");
+    const QUrl home("https://example.org/pellamy/");
+    const QUrl mail("mailto:pellamy@example.org");
     QTest::newRow("home page text") << "Label9" << home;
     QTest::newRow("home page blank part") << "Label9 blank" << home;
     QTest::newRow("mail link, showing the web address") << "Label7" << mail;

@@ -24,6 +24,14 @@ QFont SongFont(qreal pointSize) {
   return font;
 }
 
+// The rows are only a little taller than their text, and CJK faces have tall
+// line metrics: centred, their lines would lose descenders and underlines at
+// the bottom. Sitting on the bottom edge, every glyph fits.
+void PlaceText(QLabel& label, QRect place) {
+  label.setGeometry(place);
+  label.setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+}
+
 void SetTextColour(QLabel& label, QColor colour) {
   QPalette palette = label.palette();
   palette.setColor(QPalette::WindowText, colour);
@@ -73,7 +81,7 @@ frmAbout::frmAbout(UrlOpener& urls, QWidget* owner) : QDialog(owner), urls_(urls
 // are, so those moves must not reach the dialog's own surface.
 QLabel* frmAbout::AddLabel(const QString& caption, QRect place) {
   auto* label = new QLabel(caption, this);
-  label->setGeometry(place);
+  PlaceText(*label, place);
   label->setAttribute(Qt::WA_NoMousePropagation);
   return label;
 }
@@ -81,7 +89,7 @@ QLabel* frmAbout::AddLabel(const QString& caption, QRect place) {
 LinkLabel* frmAbout::AddLink(QRect place) {
   auto* link = new LinkLabel(this);
   link->setText(about::kLinkCaption);
-  link->setGeometry(place);
+  PlaceText(*link, place);
   QFont font = SongFont(9);
   font.setUnderline(true);
   link->setFont(font);
