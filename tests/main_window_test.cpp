@@ -33,6 +33,13 @@ void VerifyCellsShowTheBoard(const Kelvo& window, const std::array<QImage, 9>& p
   }
 }
 
+// Shows the window and waits until it has the keyboard.
+bool ShowActive(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
 std::array<QImage, 9> PiecesOnBoard(const Kelvo& window) {
   std::array<QImage, 9> pieces;
   for (int cell = 0; cell < kGridCells; ++cell) {
@@ -177,9 +184,7 @@ class MainWindowTest : public QObject {
     SeededRandom random(5);
     FakeServices fakes(random);
     Kelvo window(fakes.services());
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(ShowActive(window));
     QCOMPARE(QApplication::focusWidget(), FindButton(window, "新游戏(&S)"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(window.board().Started());
@@ -189,9 +194,7 @@ class MainWindowTest : public QObject {
     SeededRandom random(5);
     FakeServices fakes(random);
     Kelvo window(fakes.services());
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(ShowActive(window));
     QVERIFY(!window.board().Started());
     // An access key presses its button the way a click does, animation
     // included, so the command runs a moment later.
