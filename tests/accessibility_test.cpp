@@ -1,4 +1,7 @@
 #include <QAccessible>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "fake_services.h"
@@ -6,6 +9,7 @@
 #include "test_random.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
+#include "ui/set_game.h"
 
 using namespace pellamy;
 using pellamy::testing::CyclingRandom;
@@ -20,7 +24,8 @@ QString Said(QWidget* widget, QAccessible::Text what) {
 
 }  // namespace
 
-// What a screen reader hears about the board, read the way it reads it.
+// What a screen reader hears about the board and the pictures, read the way
+// it reads it.
 class AccessibilityTest : public QObject {
   Q_OBJECT
 
@@ -66,6 +71,28 @@ class AccessibilityTest : public QObject {
 
     testing::FindButton(window, "新游戏(&S)")->click();
     QCOMPARE(Said(window.ImageElement(0), QAccessible::Description), QString("图块 9"));
+  }
+
+  void theSettingsPreviewSaysWhichPictureItShows() {
+    QTemporaryDir folder;
+    QImage photo(60, 90, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    const QString path = folder.filePath("我的照片.jpg");
+    QVERIFY(photo.save(path));
+
+    CyclingRandom random(kSolvedDeal);
+    FakeServices fakes(random);
+    Kelvo window(fakes.services());
+    fakes.files.answers.push_back(path);
+    setGame dialog(window.store(), fakes.services(), &window);
+    auto* preview = dialog.findChild<ImageView*>("DispImage");
+    QCOMPARE(Said(preview, QAccessible::Name), QString("图片预览"));
+    QCOMPARE(Said(preview, QAccessible::Description), QString("内置图片 VeskamornA"));
+
+    dialog.findChild<QCheckBox*>("Checkload")->click();
+    QCOMPARE(Said(preview, QAccessible::Description), QString("还没有载入图片"));
+    dialog.findChild<QPushButton*>("cmnLP")->click();
+    QCOMPARE(Said(preview, QAccessible::Description), QString("载入的图片：我的照片.jpg"));
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -45,6 +46,7 @@ setGame::setGame(PictureStore& store, const Services& services, QWidget* owner)
   CreateLoadedPictureChoice();
   DispImage_ = new ImageView(this);
   DispImage_->setObjectName("DispImage");
+  DispImage_->setAccessibleName(QStringLiteral("图片预览"));
   DispImage_->setGeometry(kPreviewRect);
   setOK_->setFocus();
   SetUpFixedDialog(*this, QStringLiteral("设置游戏"), kClientSize);
@@ -108,13 +110,16 @@ void setGame::Checkload_Click() {
   const bool loaded = Checkload_->isChecked();
   cmnLP_->setEnabled(loaded);
   Frame1_->setEnabled(!loaded);
-  ShowInPreview(loaded ? store_.tempImage()
-                       : store_.BuiltIns().ListImages(Optpict_->checkedId() + 1));
+  if (loaded) {
+    ShowInPreview(store_.tempImage(), QStringLiteral("载入的图片"));
+  } else {
+    ShowBuiltInInPreview(Optpict_->checkedId());
+  }
 }
 
 void setGame::Optpict_Click(int Index) {
   if (Checkload_->isChecked()) return;
-  ShowInPreview(store_.BuiltIns().ListImages(Index + 1));
+  ShowBuiltInInPreview(Index);
 }
 
 // A file that does not load changes nothing; the player is told why and
@@ -128,7 +133,7 @@ void setGame::cmnLP_Click() {
     services_.messages.Show(this, LoadFailureText(*load.failure, path), LoadFailureTitle());
     return;
   }
-  ShowInPreview(load.picture);
+  ShowInPreview(load.picture, QStringLiteral("载入的图片：%1").arg(QFileInfo(path).fileName()));
   store_.RememberLoaded(load.picture);
 }
 
@@ -145,8 +150,17 @@ void setGame::setOK_Click() {
 
 void setGame::setCancel_Click() { reject(); }
 
-void setGame::ShowInPreview(const QImage& picture) {
+void setGame::ShowBuiltInInPreview(int index) {
+  ShowInPreview(store_.BuiltIns().ListImages(index + 1),
+                QStringLiteral("内置图片 %1").arg(store_.BuiltIns().Key(index + 1)));
+}
+
+// A screen reader hears which picture the preview shows, or that there is
+// none yet.
+void setGame::ShowInPreview(const QImage& picture, const QString& description) {
   previewPicture_ = picture;
+  DispImage_->setAccessibleDescription(picture.isNull() ? QStringLiteral("还没有载入图片")
+                                                        : description);
   DispImage_->SetPicture(picture.isNull()
                              ? QImage()
                              : StretchForView(picture, kPreviewRect.size(), devicePixelRatioF()));

@@ -41,7 +41,8 @@ class setGame : public QDialog {
   void cmnLP_Click();
   void setOK_Click();
   void setCancel_Click();
-  void ShowInPreview(const QImage& picture);
+  void ShowBuiltInInPreview(int index);
+  void ShowInPreview(const QImage& picture, const QString& description);
   QSize PictureSizeNeeded() const;
 
   PictureStore& store_;
