@@ -19,7 +19,7 @@ void scatterStars(QPainter& painter, qreal bottom)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 230));
     for (int star = 0; star < kStars; ++star) {
-        const QPointF spot(random.between(0, kSceneWidth), random.between(0, bottom));
+        const QPointF spot = random.pointIn(QRectF(QPointF(0, 0), QPointF(kSceneWidth, bottom)));
         const qreal radius = random.between(0.25, 0.7);
         painter.drawEllipse(spot, radius, radius);
     }
@@ -146,7 +146,7 @@ void drawFireflies(QPainter& painter, const QRectF& area)
     SceneRandom random(77);
     painter.setPen(Qt::NoPen);
     for (int firefly = 0; firefly < kFireflies; ++firefly) {
-        const QPointF spot(random.between(area.left(), area.right()), random.between(area.top(), area.bottom()));
+        const QPointF spot = random.pointIn(area);
         QRadialGradient glow(spot, 1.8);
         glow.setColorAt(0, QColor(240, 255, 120));
         glow.setColorAt(1, QColor(240, 255, 120, 0));

@@ -173,7 +173,7 @@ void scatterFlowers(QPainter& painter, qreal top, qreal height)
                                         QColor(255, 140, 40)};
     SceneRandom random(20240611);
     for (int index = 0; index < kFlowers; ++index) {
-        const QPointF spot(random.between(2, 98), random.between(top, height - 2));
+        const QPointF spot = random.pointIn(QRectF(QPointF(2, top), QPointF(98, height - 2)));
         drawFlower(painter, spot, 1.3, colours[index % colours.size()]);
     }
 }

@@ -24,6 +24,13 @@ qreal SceneRandom::between(qreal low, qreal high)
     return low + (high - low) * (engine_() / kEngineRange);
 }
 
+QPointF SceneRandom::pointIn(const QRectF& area)
+{
+    const qreal y = between(area.top(), area.bottom());
+    const qreal x = between(area.left(), area.right());
+    return {x, y};
+}
+
 QPen outlinePen(const QColor& fill, qreal width)
 {
     QPen pen(fill.darker(160), width);

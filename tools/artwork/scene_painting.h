@@ -26,6 +26,9 @@ class SceneRandom {
 public:
     explicit SceneRandom(std::uint32_t seed) : engine_(seed) {}
     qreal between(qreal low, qreal high);
+    // A point in the area. The vertical coordinate is drawn first, always,
+    // so every compiler makes the same picture.
+    QPointF pointIn(const QRectF& area);
 
 private:
     std::mt19937 engine_;
