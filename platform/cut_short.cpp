@@ -1,30 +1,57 @@
 #include "platform/cut_short.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace pellamy {
 namespace {
 
 constexpr uchar kMarkerPrefix = 0xFF;
 constexpr uchar kStartOfScan = 0xDA;
-const QByteArray kEndOfImage("\xFF\xD9");
+constexpr std::string_view kEndOfImage("\xFF\xD9");
+constexpr qint64 kScanPiece = 64 * 1024;
+
+// Up to count bytes from offset at; fewer, or none, at the end of the file.
+QByteArray ReadAt(QIODevice& file, qint64 at, qint64 count) {
+  if (at >= file.size() || !file.seek(at)) return {};
+  return file.read(count);
+}
+
+// Whether the end marker occurs anywhere from offset from on. The search
+// starts at the end of the file, where the marker nearly always is, and
+// reads towards from in pieces that overlap by a byte, so a marker split
+// between two pieces is still found.
+bool HasEndOfImageFrom(QIODevice& file, qint64 from) {
+  for (qint64 end = file.size(); end > from; end -= kScanPiece - 1) {
+    const qint64 start = std::max(from, end - kScanPiece);
+    const QByteArray piece = ReadAt(file, start, end - start);
+    if (std::string_view(piece.constData(), piece.size()).find(kEndOfImage) !=
+        std::string_view::npos) {
+      return true;
+    }
+    if (start == from) return false;
+  }
+  return false;
+}
 
 // A JPEG's end-of-image marker follows its scans. The walk skips whole
 // segments up to the first scan, so the end marker of an EXIF thumbnail
 // inside them does not count; after that the marker cannot occur inside
 // the (byte-stuffed) picture data, only after it. Data a phone appends
 // behind the end marker does not matter.
-bool JpegCutShort(const QByteArray& file) {
-  qsizetype at = 2;
-  while (at + 4 <= file.size() && uchar(file[at]) == kMarkerPrefix) {
-    const uchar marker = file[at + 1];
+bool JpegCutShort(QIODevice& file) {
+  qint64 at = 2;
+  QByteArray head;
+  while ((head = ReadAt(file, at, 4)).size() == 4 && uchar(head[0]) == kMarkerPrefix) {
+    const uchar marker = head[1];
     if (marker == kMarkerPrefix) {  // fill byte before a marker
       ++at;
       continue;
     }
-    const qsizetype segmentEnd = at + 2 + qFromBigEndian<quint16>(file.constData() + at + 2);
-    if (marker == kStartOfScan) return file.indexOf(kEndOfImage, segmentEnd) < 0;
+    const qint64 segmentEnd = at + 2 + qFromBigEndian<quint16>(head.constData() + 2);
+    if (marker == kStartOfScan) return !HasEndOfImageFrom(file, segmentEnd);
     at = segmentEnd;
   }
   return true;
@@ -33,10 +60,11 @@ bool JpegCutShort(const QByteArray& file) {
 // An uncompressed BMP (plain or with bit-field masks) keeps its rows from
 // the pixel data offset on, each padded to four bytes. Run-length encoded
 // ones and the old OS/2 header have no size to check against.
-bool BmpCutShort(const QByteArray& file) {
-  constexpr qsizetype kInfoHeaderEnd = 34;
-  if (file.size() < kInfoHeaderEnd) return true;
-  const char* data = file.constData();
+bool BmpCutShort(QIODevice& file) {
+  constexpr qint64 kInfoHeaderEnd = 34;
+  const QByteArray header = ReadAt(file, 0, kInfoHeaderEnd);
+  if (header.size() < kInfoHeaderEnd) return true;
+  const char* data = header.constData();
   const quint32 compression = qFromLittleEndian<quint32>(data + 30);
   if (qFromLittleEndian<quint32>(data + 14) < 40 || (compression != 0 && compression != 3)) {
     return false;
@@ -49,9 +77,10 @@ bool BmpCutShort(const QByteArray& file) {
 
 }  // namespace
 
-bool IsCutShort(const QByteArray& file) {
-  if (file.startsWith("\xFF\xD8")) return JpegCutShort(file);
-  if (file.startsWith("BM")) return BmpCutShort(file);
+bool IsCutShort(QIODevice& file) {
+  const QByteArray start = ReadAt(file, 0, 2);
+  if (start == "\xFF\xD8") return JpegCutShort(file);
+  if (start == "BM") return BmpCutShort(file);
   return false;
 }
 

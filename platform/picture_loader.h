@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -24,5 +25,8 @@ struct PictureLoad {
 //   anything the size of the picture is allocated;
 // - an empty, damaged or cut-short file is refused, never half shown.
 PictureLoad LoadPicture(const QString& path, QSize neededSize);
+
+// The same for a picture file's bytes already in memory.
+PictureLoad DecodePicture(const QByteArray& file, QSize neededSize);
 
 }  // namespace pellamy

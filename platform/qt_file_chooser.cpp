@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QSettings>
 #include <QStandardPaths>
+
+#include "platform/name_only_icons.h"
 
 namespace pellamy {
 namespace {
@@ -16,11 +19,23 @@ QString NameFilter(const FileFilter& filter) {
   return QStringLiteral("%1 (%2)").arg(filter.label, patterns.join(' '));
 }
 
+// Qt's dialog reads and writes its state (folders visited, view mode) in a
+// settings file of the user's. The game keeps nothing from one run to the
+// next, so Qt's settings files go under /dev/null, where none can exist.
+void KeepNoDialogState() {
+  for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+    QSettings::setPath(QSettings::NativeFormat, scope, QStringLiteral("/dev/null"));
+  }
+}
+
 }  // namespace
 
 QString QtFileChooser::ChooseFile(QWidget* owner, const QString& title,
                                   const std::vector<FileFilter>& filters) {
+  KeepNoDialogState();
+  NameOnlyIconProvider icons;
   QFileDialog dialog(owner, title, StartFolder());
+  dialog.setIconProvider(&icons);
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
                     QFileDialog::ReadOnly);
   dialog.setFileMode(QFileDialog::ExistingFile);

@@ -57,6 +57,27 @@ class LoadPictureTest : public QObject {
     QVERIFY(load.picture.isNull());
   }
 
+  // A decoder that cannot reduce while it decodes hands the whole picture
+  // over, and the loader reduces it the same way.
+  void bigBmpsComeOutReduced() {
+    const QImage picture = BlocksPicture(QSize(2000, 3000), 3, 3);
+    const PictureLoad load = DecodePicture(Encoded(picture, "bmp"), kNeeded);
+    QVERIFY(!load.failure);
+    QVERIFY(LooksLike(load.picture, picture.scaled(QSize(500, 750))));
+  }
+
+  // The fuzzer feeds the loader from memory: the same decoding, the same
+  // verdicts as from a file.
+  void bytesInMemoryDecodeAsTheirFileDoes_data() { badFilesAreRefused_data(); }
+  void bytesInMemoryDecodeAsTheirFileDoes() {
+    QFETCH(QString, fileName);
+    QFETCH(std::optional<QByteArray>, bytes);
+    QFETCH(LoadFailure, failure);
+    if (!bytes || bytes->isEmpty()) QSKIP("only a file can be missing or empty");
+    QCOMPARE(DecodePicture(*bytes, kNeeded).failure, std::optional(failure));
+    QVERIFY(DecodePicture(*bytes, kNeeded).picture.isNull());
+  }
+
   void aFolderCannotBeOpened() {
     const QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("album.jpg"));

@@ -62,6 +62,13 @@ QImage WithFullPalette(const QImage& picture) {
 
 QByteArray CutInHalf(const QByteArray& file) { return file.left(file.size() / 2); }
 
+// The BMP with its colour table cut to its first colours, while its
+// pixels still name the others.
+QByteArray WithShortColourTable(QByteArray bmp, int colours) {
+  qToLittleEndian<quint32>(colours, bmp.data() + 46);  // colours used
+  return bmp;
+}
+
 }  // namespace
 
 QColor BlockColour(int block) { return QColor::fromHsv(block * 40 % 360, 255, 120 + block * 15); }
@@ -159,6 +166,15 @@ std::vector<BadFixture> BadFixtures() {
        LoadFailure::kTooLarge},
       {"BMP header claiming 9000 x 9000", "huge.bmp", BmpHeaderOnly(QSize(9000, 9000)),
        LoadFailure::kTooLarge},
+      {"8-bit BMP naming colours past its table", "short-table.bmp",
+       WithShortColourTable(Encoded(WithFullPalette(picture), "bmp"), 2), LoadFailure::kDamaged},
+      {"big 8-bit BMP naming colours past its table", "short-table-big.bmp",
+       WithShortColourTable(Encoded(WithFullPalette(BlocksPicture(QSize(1200, 1800), 3, 3)), "bmp"),
+                            2),
+       LoadFailure::kDamaged},
+      {"1-bit BMP naming a colour past its table", "short-table-mono.bmp",
+       WithShortColourTable(Encoded(picture.convertToFormat(QImage::Format_Mono), "bmp"), 1),
+       LoadFailure::kDamaged},
   };
 }
 

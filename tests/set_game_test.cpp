@@ -325,6 +325,16 @@ class SetGameTest : public QObject {
              StretchForView(expected, QSize(61, 85), game.window.devicePixelRatioF()));
   }
 
+  // A big photo is decoded reduced to what the board shows on the densest
+  // screen, and no further: 972 x 1404 is four times the board's 243 x 351.
+  void aBigPhotoLoadsAtTheSizeTheDensestScreenShows() {
+    Game game;
+    game.photo = WriteFixture(game.folder, "大照片.jpg",
+                              Encoded(BlocksPicture(QSize(972, 1404), 3, 3), "jpeg"));
+    game.Play("Checkload cmnLP setOK");
+    QCOMPARE(game.window.store().tempImage().size(), QSize(243, 351) * qApp->devicePixelRatio());
+  }
+
   // Each bad file is explained, by name, and changes nothing: the photo
   // loaded before it stays in the preview and the store, and the dialog
   // stays open for another try.

@@ -4,9 +4,11 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -27,10 +29,21 @@ constexpr QRect kPreviewRect(192, 20, 81, 117);  // one board cell
 constexpr int kOptionTops[kBuiltInCount] = {32, 68, 100, 132};
 
 // A picture is shown at most as large as the whole board, 3 x 3 cells.
-// Loading it for at least twice that keeps it sharp if the window moves to
-// a high-density screen after loading.
 constexpr QSize kBoardSize(3 * 81, 3 * 117);
-constexpr qreal kMinPixelRatio = 2;
+
+// The highest device pixel ratio among the screens, and at least the
+// widget's own. Loading for it keeps the picture sharp on whichever screen
+// the window moves to, without decoding for a density no screen has: with
+// ordinary screens only, a 24-megapixel photo decodes at an eighth of its
+// width and height instead of a quarter, sooner and in a quarter of the
+// memory.
+qreal DensestPixelRatio(const QWidget& widget) {
+  qreal ratio = widget.devicePixelRatioF();
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    ratio = std::max(ratio, screen->devicePixelRatio());
+  }
+  return ratio;
+}
 
 }  // namespace
 
@@ -167,7 +180,7 @@ void setGame::ShowInPreview(const QImage& picture, const QString& description) {
 }
 
 QSize setGame::PictureSizeNeeded() const {
-  const qreal ratio = std::max(devicePixelRatioF(), kMinPixelRatio);
+  const qreal ratio = DensestPixelRatio(*this);
   return QSize(int(std::ceil(kBoardSize.width() * ratio)),
                int(std::ceil(kBoardSize.height() * ratio)));
 }

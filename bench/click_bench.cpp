@@ -1,0 +1,97 @@
+// A click that moves a piece against a deal (New game), on the game's own
+// window. Each benchmark counts, per iteration, the allocations big enough
+// to hold a decoded or rescaled picture (the preview, the smallest picture
+// a deal makes, or larger): a deal makes some, a click none, since a move
+// only hands a piece that was cut at the deal to another cell.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <utility>
+
+#include "bench/allocation_watch.h"
+#include "platform/clock_random.h"
+#include "platform/desktop_url_opener.h"
+#include "platform/qt_file_chooser.h"
+#include "platform/qt_message_box.h"
+#include "ui/image_view.h"
+#include "ui/main_window.h"
+#include "tests/find_button.h"
+
+using namespace pellamy;
+using namespace pellamy::bench;
+
+namespace {
+
+// The main window's preview, 61 x 85 at four bytes a pixel.
+constexpr std::size_t kSmallestPictureBytes = 61 * 85 * 4;
+
+struct Game {
+  ClockSeededRandom random;
+  QtMessageBox messages;
+  QtFileChooser files;
+  DesktopUrlOpener urls;
+  Kelvo window{{random, messages, files, urls}};
+};
+
+// A cell whose click slides a piece without finishing the game, and the
+// cell the piece lands in: clicking there slides it back.
+std::pair<int, int> ClicksThatMove(const Board& board) {
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    Board probe = board;
+    const ClickOutcome there = probe.ImageElement_Click(cell);
+    if (!there.move || there.finished) continue;
+    const ClickOutcome back = probe.ImageElement_Click(there.move->to);
+    if (back.move && !back.finished) return {cell, there.move->to};
+  }
+  return {-1, -1};
+}
+
+void ReportPictureAllocations(benchmark::State& state) {
+  const AllocationCount count = AllocationsSoFar();
+  const auto perIteration = benchmark::Counter::kAvgIterations;
+  state.counters["picture_allocs"] = benchmark::Counter(double(count.atLeast), perIteration);
+  state.counters["bytes_allocated"] = benchmark::Counter(double(count.bytes), perIteration);
+}
+
+void ClickThatMovesAPiece(benchmark::State& state) {
+  Game game;
+  const auto [from, to] = ClicksThatMove(game.window.board());
+  if (from < 0) {
+    state.SkipWithError("no click moves a piece on this deal");
+    return;
+  }
+  StartCountingAllocations(kSmallestPictureBytes);
+  int next = from;
+  for (auto _ : state) {
+    const int before = game.window.board().Piece(next);
+    emit game.window.ImageElement(next)->Click();
+    if (game.window.board().Piece(next) == before) {
+      state.SkipWithError("the click moved nothing");
+      break;
+    }
+    next = next == from ? to : from;
+  }
+  ReportPictureAllocations(state);
+}
+
+void NewGame(benchmark::State& state) {
+  Game game;
+  QPushButton* newGame = testing::FindButton(game.window, QStringLiteral("新游戏(&S)"));
+  StartCountingAllocations(kSmallestPictureBytes);
+  for (auto _ : state) newGame->click();
+  ReportPictureAllocations(state);
+}
+
+}  // namespace
+
+BENCHMARK(ClickThatMovesAPiece)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NewGame)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,32 @@
+#include "bench/deal_work.h"
+
+#include "platform/grid_cutter.h"
+#include "platform/picture_loader.h"
+#include "platform/picture_scaling.h"
+#include "ui/board_layout.h"
+
+namespace pellamy::bench {
+namespace {
+
+// The settings dialog asks for the board, 3 x 3 cells, at the densest
+// screen's device pixel ratio: 1 on the benchmarks' screens.
+constexpr QSize kNeededSize(3 * kCellSize.width(), 3 * kCellSize.height());
+// The main window's preview of the whole picture.
+constexpr QSize kPreviewSize(61, 85);
+constexpr qreal kPixelRatio = 1;
+
+}  // namespace
+
+DealtPicture LoadAndDeal(const QString& path) {
+  const PictureLoad load = LoadPicture(path, kNeededSize);
+  if (load.failure) return {load.failure, {}, {}};
+  DealtPicture dealt;
+  GridCutter cutter;
+  cutter.SetGrid(3, 3);
+  cutter.SetPicture(load.picture, kCellSize, kPixelRatio);
+  for (int piece = 0; piece < kGridCells; ++piece) dealt.pieces[piece] = cutter.Cell(piece);
+  dealt.preview = StretchForView(load.picture, kPreviewSize, kPixelRatio);
+  return dealt;
+}
+
+}  // namespace pellamy::bench

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "board/board.h"
+#include "platform/load_failure.h"
+
+namespace pellamy::bench {
+
+// What the game makes of a picture file the player loads: the picture
+// decoded as the settings dialog asks for it, then cut and scaled into the
+// pieces and the preview as a deal does, at a device pixel ratio of 1.
+struct DealtPicture {
+  std::optional<LoadFailure> failure;
+  std::array<QImage, kGridCells> pieces;
+  QImage preview;
+};
+
+DealtPicture LoadAndDeal(const QString& path);
+
+}  // namespace pellamy::bench

@@ -1,0 +1,21 @@
+// Loads one picture file as the game does when the player chooses it, cuts
+// and scales it for a deal, and exits: 0 when the pieces were made, 1 when
+// the picture was refused. Timed as a whole process by bench/run-loading.
+//   load_once PICTURE
+#include <QString>
+#include <cstdio>
+
+#include "bench/deal_work.h"
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s PICTURE\n", argv[0]);
+    return 2;
+  }
+  const auto dealt = pellamy::bench::LoadAndDeal(QString::fromLocal8Bit(argv[1]));
+  if (dealt.failure || dealt.pieces[0].isNull()) {
+    std::fprintf(stderr, "%s was refused\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}

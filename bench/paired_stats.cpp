@@ -1,0 +1,28 @@
+#include "bench/paired_stats.h"
+
+#include <algorithm>
+
+namespace pellamy::bench {
+
+Spread SpreadOf(std::vector<double> values) {
+  if (values.empty()) return {};
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  const double median =
+      values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+  return {median, values.front(), values.back()};
+}
+
+std::vector<double> Ratios(const std::vector<Pair>& pairs) {
+  std::vector<double> ratios;
+  for (const Pair& pair : pairs) ratios.push_back(pair.a / pair.b);
+  return ratios;
+}
+
+std::vector<double> Differences(const std::vector<Pair>& pairs) {
+  std::vector<double> differences;
+  for (const Pair& pair : pairs) differences.push_back(pair.a - pair.b);
+  return differences;
+}
+
+}  // namespace pellamy::bench

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Plays the real game on a virtual display under strace, as a player would:
+# wins the first deal, loads a picture of the player's through the settings
+# dialog and its open-file dialog, deals it, reads the About box and quits.
+# Then checks what the game touched: it may read the system's libraries,
+# fonts, translations and the like, and the one picture the player chose,
+# but no other file, and it may create, change or remove none at all.
+#
+#   file_access_test.sh PELLAMY AUTOPLAY_DIR SOURCE_DIR
+set -euo pipefail
+game=$1 autoplay=$2 source_dir=$3
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+home=$work/home runtime=$work/runtime pictures=$work/pictures trace=$work/trace
+mkdir -p "$home" "$pictures" && mkdir -m 700 "$runtime"
+chosen=$pictures/holiday.jpg
+cp "$source_dir/resources/pictures/OrlantheA.jpg" "$chosen"
+
+export XDG_RUNTIME_DIR=$runtime
+# shellcheck source=../tools/virtual-display.sh
+source "$source_dir/tools/virtual-display.sh"
+start_virtual_display
+
+# The game sees a fresh user's environment: an empty home and runtime
+# folder, no configuration of its own. A sanitized build's leak check
+# cannot run under strace, so it is left to the other tests.
+env -i HOME="$home" XDG_RUNTIME_DIR="$runtime" DISPLAY="$DISPLAY" LANG=C.UTF-8 \
+  PATH=/usr/bin:/bin ASAN_OPTIONS=detect_leaks=0 \
+  strace -ff -qq -o "$trace" -e trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate,link,linkat,symlink,symlinkat \
+  "$game" &
+tracer=$!
+trap 'pkill -P $tracer || true; kill $tracer $virtual_display_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() { echo "$*" >&2; exit 1; }
+wait_for_window() {
+  timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n1 | grep . ||
+    fail "no window named $1 came up"
+}
+wait_until_closed() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1" >/dev/null || return 0
+    sleep 0.1
+  done
+  fail "the window named $1 did not close"
+}
+click_at() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.3
+}
+# Cell i's centre: cells 8-6, 5-3, 2-0 left to right from the top, cell 9
+# right of cell 0.
+click_cell() {
+  local x=$((56 + 80 * (2 - $1 % 3))) y=$((78 + 116 * (2 - $1 / 3)))
+  [ "$1" -eq 9 ] && x=296 y=310
+  click_at "$window" "$x" "$y"
+}
+new_game() { click_at "$window" 322 126; }
+
+window=$(wait_for_game_window)
+sleep 1
+save_screenshot "$window" "$work/dealt.png"
+for cell in $("$autoplay/pellamy-solve" "$("$autoplay/read-board" "$work/dealt.png")"); do
+  click_cell "$cell"
+done
+box=$(wait_for_window '^成功$')
+xdotool key --window "$box" Return
+wait_until_closed '^成功$'
+
+new_game
+click_at "$window" 322 158                       # 设置…
+settings=$(wait_for_window '^设置游戏$')
+click_at "$settings" 200 160                     # 使用载入图片
+click_at "$settings" 260 186                     # 载入…
+chooser=$(wait_for_window '^请选择游戏图片$')
+sleep 0.5
+xdotool windowfocus --sync "$chooser"
+xdotool type --delay 20 "$chosen"
+xdotool key Return
+wait_until_closed '^请选择游戏图片$'
+click_at "$settings" 172 222                     # 确定
+wait_until_closed '^设置游戏$'
+new_game
+click_cell 0
+
+click_at "$window" 322 222                       # 关于…
+about=$(wait_for_window '^关于 ')
+click_at "$about" 232 61                         # 确定
+wait_until_closed '^关于 '
+click_at "$window" 322 190                       # 退出
+wait "$tracer"
+
+# strace -ff keeps each thread's calls in a file of its own, whole.
+calls=$(cat "$trace".*)
+succeeded() { grep -v ' = -1 '; }
+path_of() { sed -E 's/^[a-z0-9]+\([^"]*"([^"]*)".*/\1/'; }
+
+writes=$(echo "$calls" | succeeded |
+  grep -E '^(creat|mkdir|rename|unlink|truncate|link|symlink)|O_(WRONLY|RDWR|CREAT|TRUNC)' |
+  grep -vE '"/dev/' || true)
+reads=$(echo "$calls" | succeeded | grep -E '^open' | grep -v 'O_DIRECTORY' | path_of |
+  grep -vE "^($(sed -E '/^#/d; s/ *#.*//' "$source_dir/tests/file_access_allowed.txt" | paste -sd'|'))" |
+  grep -vxF "$chosen" | sort -u || true)
+
+status=0
+if [ -n "$writes" ]; then
+  echo "The game created or changed files:"; echo "$writes"; status=1
+fi
+if [ -n "$reads" ]; then
+  echo "The game read files it has no business with:"; echo "$reads"; status=1
+fi
+if ! echo "$calls" | succeeded | grep -qF "\"$chosen\""; then
+  echo "The chosen picture was never read: the session did not load it"; status=1
+fi
+left=$(find "$home" "$runtime" -mindepth 1)
+if [ -n "$left" ]; then
+  echo "Left in the home or runtime folder:"; echo "$left"; status=1
+fi
+[ "$status" -eq 0 ] && echo "Read only system files and the chosen picture; wrote nothing."
+exit "$status"
