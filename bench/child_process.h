@@ -14,7 +14,7 @@ double MonotonicMs();
 pid_t StartChild(char* const argv[]);
 
 struct ChildEnd {
-  int status = 0;           // as waitpid gives it
+  int status = 0;            // as waitpid gives it
   long peakResidentKib = 0;  // the child's peak resident memory
 };
 

@@ -13,9 +13,9 @@
 #include "platform/desktop_url_opener.h"
 #include "platform/qt_file_chooser.h"
 #include "platform/qt_message_box.h"
+#include "tests/find_button.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
-#include "tests/find_button.h"
 
 using namespace pellamy;
 using namespace pellamy::bench;

@@ -9,12 +9,11 @@
 // mapped (the program has to map it and receive an Expose first), so the
 // first damage report is the program's first painted frame: windows are
 // created without a background, so mapping alone draws nothing.
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
-
-#include <poll.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,8 +40,7 @@ uint8_t DamageNotifyCode(xcb_connection_t* x) {
   const xcb_query_extension_reply_t* damage = xcb_get_extension_data(x, &xcb_damage_id);
   if (!damage || !damage->present) Fail("the X server has no DAMAGE extension");
   std::free(xcb_damage_query_version_reply(
-      x, xcb_damage_query_version(x, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
-      nullptr));
+      x, xcb_damage_query_version(x, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
   return damage->first_event + XCB_DAMAGE_NOTIFY;
 }
 
@@ -81,8 +79,7 @@ bool HandleEvents(xcb_connection_t* x, uint8_t damageNotify) {
 }
 
 // Null once a window of the program was drawn, else why none was.
-const char* WaitForFirstFrame(xcb_connection_t* x, uint8_t damageNotify, pid_t pid,
-                              double start) {
+const char* WaitForFirstFrame(xcb_connection_t* x, uint8_t damageNotify, pid_t pid, double start) {
   pollfd connection{xcb_get_file_descriptor(x), POLLIN, 0};
   while (!HandleEvents(x, damageNotify)) {
     if (xcb_connection_has_error(x)) return "lost the X connection";
@@ -111,7 +108,7 @@ int main(int argc, char* argv[]) {
   }
   int screen = 0;
   std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> x(xcb_connect(nullptr, &screen),
-                                                                &xcb_disconnect);
+                                                                 &xcb_disconnect);
   if (xcb_connection_has_error(x.get())) Fail("cannot open the display");
   const uint8_t damageNotify = DamageNotifyCode(x.get());
   WatchNewTopLevels(x.get(), screen);

@@ -29,8 +29,8 @@ std::vector<double> Column(const std::vector<Pair>& rounds, double Pair::*side) 
 }
 
 void PrintLine(const std::string& label, Spread spread, const char* unit) {
-  std::printf("  %-34s %10.2f %s   (%.2f - %.2f)\n", label.c_str(), spread.median, unit,
-              spread.min, spread.max);
+  std::printf("  %-34s %10.2f %s   (%.2f - %.2f)\n", label.c_str(), spread.median, unit, spread.min,
+              spread.max);
 }
 
 void PrintBudget(const std::string& kind, double median, double limit) {

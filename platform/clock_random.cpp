@@ -8,8 +8,8 @@ namespace {
 // The wall clock in nanoseconds, folded to 32 bits: runs started at
 // different times deal different games.
 quint32 ClockSeed() {
-  const auto nanoseconds = static_cast<quint64>(
-      std::chrono::system_clock::now().time_since_epoch().count());
+  const auto nanoseconds =
+      static_cast<quint64>(std::chrono::system_clock::now().time_since_epoch().count());
   return static_cast<quint32>(nanoseconds ^ (nanoseconds >> 32));
 }
 

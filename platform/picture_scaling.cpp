@@ -15,8 +15,8 @@ QImage StretchForView(const QImage& picture, QSize logicalSize, qreal devicePixe
 
 QPixmap PixelArtForScreen(const QImage& art, qreal devicePixelRatio) {
   const int factor = std::max(1, static_cast<int>(std::ceil(devicePixelRatio)));
-  QPixmap pixmap = QPixmap::fromImage(art.scaled(art.size() * factor, Qt::IgnoreAspectRatio,
-                                                 Qt::FastTransformation));
+  QPixmap pixmap = QPixmap::fromImage(
+      art.scaled(art.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
   pixmap.setDevicePixelRatio(factor);
   return pixmap;
 }

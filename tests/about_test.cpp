@@ -1,3 +1,5 @@
+#include "ui/about.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -7,7 +9,6 @@
 #include "find_button.h"
 #include "glyphs.h"
 #include "test_random.h"
-#include "ui/about.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
 
@@ -23,11 +24,10 @@ constexpr int kHand = LinkLabel::kCustomPointer;
 
 // Places in the dialog the mouse moves over.
 const std::map<QString, QPoint> kPlaces = {
-    {"Label7", {100, 126}},         {"Label9", {100, 102}},
-    {"Label9 blank", {245, 102}},   {"Label7 blank", {185, 126}},
-    {"surface", {10, 10}},          {"surface below", {150, 145}},
-    {"Label2", {40, 54}},           {"Label1", {140, 24}},
-    {"Command1", {230, 60}},        {"empty label", {90, 78}},
+    {"Label7", {100, 126}},       {"Label9", {100, 102}}, {"Label9 blank", {245, 102}},
+    {"Label7 blank", {185, 126}}, {"surface", {10, 10}},  {"surface below", {150, 145}},
+    {"Label2", {40, 54}},         {"Label1", {140, 24}},  {"Command1", {230, 60}},
+    {"empty label", {90, 78}},
 };
 
 QLabel* LabelWithText(const QDialog& dialog, const QString& text) {
@@ -111,14 +111,14 @@ class AboutTest : public QObject {
     QTest::newRow("blank part of Label7") << QStringList{"Label7 blank"} << kHand << kDefault;
     QTest::newRow("both links") << QStringList{"Label9", "Label7"} << kHand << kHand;
     QTest::newRow("link, then surface") << QStringList{"Label9", "surface"} << kDefault << kDefault;
-    QTest::newRow("both, then surface") << QStringList{"Label9", "Label7", "surface below"}
-                                        << kDefault << kDefault;
+    QTest::newRow("both, then surface")
+        << QStringList{"Label9", "Label7", "surface below"} << kDefault << kDefault;
     QTest::newRow("link, then other label") << QStringList{"Label9", "Label2"} << kDefault << kHand;
     QTest::newRow("link, then button") << QStringList{"Label7", "Command1"} << kHand << kDefault;
-    QTest::newRow("link, title, empty label") << QStringList{"Label7", "Label1", "empty label"}
-                                              << kHand << kDefault;
-    QTest::newRow("surface, then link again") << QStringList{"Label9", "surface", "Label9"}
-                                              << kDefault << kHand;
+    QTest::newRow("link, title, empty label")
+        << QStringList{"Label7", "Label1", "empty label"} << kHand << kDefault;
+    QTest::newRow("surface, then link again")
+        << QStringList{"Label9", "surface", "Label9"} << kDefault << kHand;
   }
   void pointerFollowsTheMouse() {
     QFETCH(QStringList, moves);

@@ -64,10 +64,8 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Said(window.ImageElement(9), QAccessible::Description), QString("图块 9"));
 
     QTest::mouseClick(window.ImageElement(9), Qt::LeftButton);
-    QCOMPARE(Said(window.ImageElement(0), QAccessible::Description),
-             QString("图块 9，拼图已完成"));
-    QCOMPARE(Said(window.ImageElement(9), QAccessible::Description),
-             QString("空格，拼图已完成"));
+    QCOMPARE(Said(window.ImageElement(0), QAccessible::Description), QString("图块 9，拼图已完成"));
+    QCOMPARE(Said(window.ImageElement(9), QAccessible::Description), QString("空格，拼图已完成"));
 
     testing::FindButton(window, "新游戏(&S)")->click();
     QCOMPARE(Said(window.ImageElement(0), QAccessible::Description), QString("图块 9"));

@@ -1,10 +1,11 @@
+#include "platform/chinese_ui.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
 #include "glyphs.h"
-#include "platform/chinese_ui.h"
 #include "platform/qt_message_box.h"
 
 using namespace pellamy;

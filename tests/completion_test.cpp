@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "board/completion.h"
+
+#include <gtest/gtest.h>
 
 namespace pellamy {
 namespace {
@@ -14,8 +14,8 @@ TEST(Completion, OnlyALoadedPictureDealtByNewGameGivesTheFaceBack) {
   constexpr std::string_view kFace = "谢谢你，还我面目。";
   constexpr std::string_view kBeauty = "谢谢你，英雄救美。";
   const Case cases[] = {
-      {4, true, kFace},     {4, false, kBeauty}, {0, true, kBeauty}, {1, true, kBeauty},
-      {2, true, kBeauty},   {3, true, kBeauty},  {0, false, kBeauty}, {2, false, kBeauty},
+      {4, true, kFace},   {4, false, kBeauty}, {0, true, kBeauty},  {1, true, kBeauty},
+      {2, true, kBeauty}, {3, true, kBeauty},  {0, false, kBeauty}, {2, false, kBeauty},
   };
   for (const Case& c : cases) {
     const CompletionMessage message = CompletionMessageFor(c.pictureCode, c.started);

@@ -92,7 +92,7 @@ class HighDpiTest : public QObject {
     lowDensity.SetGrid(3, 3);
     lowDensity.SetPicture(window.store().BGimage(), QSize(81, 117), 1.0);
     const QImage enlarged = lowDensity.Cell(piece).scaled(dense.size(), Qt::IgnoreAspectRatio,
-                                                         Qt::SmoothTransformation);
+                                                          Qt::SmoothTransformation);
     QVERIFY2(Detail(dense) > 1.2 * Detail(enlarged),
              qPrintable(QString("%1 vs %2").arg(Detail(dense)).arg(Detail(enlarged))));
   }

@@ -1,3 +1,5 @@
+#include "ui/main_window.h"
+
 #include <QPushButton>
 #include <QtTest>
 
@@ -6,7 +8,6 @@
 #include "find_button.h"
 #include "test_random.h"
 #include "ui/image_view.h"
-#include "ui/main_window.h"
 
 using namespace pellamy;
 using pellamy::testing::CyclingRandom;
@@ -70,9 +71,11 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.DispImage()->Picture().size(), QSize(61, 85));
     QCOMPARE(window.size(), QSize(375, 386));
     QCOMPARE(window.minimumSize(), window.maximumSize());
-    QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(
+        !(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(window.windowTitle(), QString("Tilvane 拼拼图"));
-    QCOMPARE(window.windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
+    QCOMPARE(window.windowIcon().availableSizes(),
+             (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
   }
 
   void cellsSitAtTheirPlaces_data() {

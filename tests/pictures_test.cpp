@@ -13,7 +13,7 @@ namespace {
 
 // A picture whose ninths are flat, distinct colours, so a cut shows which
 // ninth ended up where.
-const QColor kNinthColours[9] = {Qt::red,  Qt::green,   Qt::blue,   Qt::cyan,  Qt::magenta,
+const QColor kNinthColours[9] = {Qt::red,    Qt::green,   Qt::blue,      Qt::cyan,    Qt::magenta,
                                  Qt::yellow, Qt::darkRed, Qt::darkGreen, Qt::darkBlue};
 
 QImage NinthsPicture(QSize size) {

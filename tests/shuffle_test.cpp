@@ -1,3 +1,5 @@
+#include "board/shuffle.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 
 #include "board/board.h"
 #include "board/board_text.h"
-#include "board/shuffle.h"
 #include "test_random.h"
 
 namespace pellamy {
@@ -27,7 +28,7 @@ TEST(Shuffle, DrawsEachPieceACellAndRedrawsRepeats) {
   // pieces in cells 1 and 2 trade places. The largest float below 1 would
   // give cell 9 and is drawn again, like a repeat.
   const float largest = std::nextafter(1.0f, 0.0f);
-  ScriptedRandom random{0.9f, 0.9f,  0.0f, 0.3f, largest, 0.5f,
+  ScriptedRandom random{0.9f,  0.9f,  0.0f, 0.3f, largest, 0.5f,
                         0.25f, 0.26f, 0.2f, 0.8f, 0.7f,    0.4f};
   EXPECT_EQ(DealText(DrawArrangement(random)), "841273650.");
   EXPECT_EQ(random.Used(), 12u);

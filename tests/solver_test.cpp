@@ -1,7 +1,8 @@
+#include "board/solver.h"
+
 #include <gtest/gtest.h>
 
 #include "board/board_text.h"
-#include "board/solver.h"
 
 namespace pellamy {
 namespace {

@@ -99,8 +99,8 @@ LinkLabel* frmAbout::AddLink(QRect place) {
 
 void frmAbout::Form_Load() {
   // The hot spot is given in the picture's own (logical) pixels.
-  const QCursor hand(PixelArtForScreen(Image1_->Picture(), devicePixelRatioF()),
-                     kHandHotSpot.x(), kHandHotSpot.y());
+  const QCursor hand(PixelArtForScreen(Image1_->Picture(), devicePixelRatioF()), kHandHotSpot.x(),
+                     kHandHotSpot.y());
   Label7_->SetMouseIcon(hand);
   Label9_->SetMouseIcon(hand);
 }

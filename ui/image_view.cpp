@@ -5,9 +5,7 @@
 
 namespace pellamy {
 
-ImageView::ImageView(QWidget* parent) : QWidget(parent) {
-  setFocusPolicy(Qt::NoFocus);
-}
+ImageView::ImageView(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void ImageView::SetPicture(const QImage& picture) {
   if (picture.cacheKey() == picture_.cacheKey()) return;
@@ -31,8 +29,8 @@ void ImageView::paintEvent(QPaintEvent*) {
     // One logical pixel along each edge, exactly: a pen would straddle the
     // edge and eat into the picture at fractional device pixel ratios.
     const int w = width(), h = height();
-    for (const QRect& edge : {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h),
-                              QRect(w - 1, 0, 1, h)}) {
+    for (const QRect& edge :
+         {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)}) {
       painter.fillRect(edge, Qt::black);
     }
   }

@@ -7,10 +7,10 @@
 #include "board/completion.h"
 #include "board/shuffle.h"
 #include "pictures/builtin_pictures.h"
+#include "platform/picture_scaling.h"
 #include "ui/about.h"
 #include "ui/board_layout.h"
 #include "ui/cell_accessibility.h"
-#include "platform/picture_scaling.h"
 #include "ui/image_view.h"
 #include "ui/set_game.h"
 
@@ -140,10 +140,9 @@ void Kelvo::ImageElement_Click(int Index) {
   const ClickOutcome outcome = board_.ImageElement_Click(Index);
   ShowBoard();
   if (outcome.finished) {
-    const CompletionMessage message =
-        CompletionMessageFor(store_.PictureCode(), board_.Started());
+    const CompletionMessage message = CompletionMessageFor(store_.PictureCode(), board_.Started());
     services_.messages.Show(this, QString::fromUtf8(message.text.data(), message.text.size()),
-                   QString::fromUtf8(message.title.data(), message.title.size()));
+                            QString::fromUtf8(message.title.data(), message.title.size()));
   }
 }
 

@@ -1,9 +1,9 @@
 #include "dialog_icon.h"
 
+#include <QPainter>
+
 #include "palette.h"
 #include "puzzle_icon.h"
-
-#include <QPainter>
 
 namespace artwork {
 namespace {
@@ -24,72 +24,67 @@ const QColor kOutline(20, 30, 50);
 
 // Every colour the drawing uses, so reducing it to this palette is exact,
 // filled up to 16 entries with the emblem's other tile colours.
-QList<QRgb> dialogPalette()
-{
-    QList<QRgb> palette{qRgba(0, 0, 0, 0)};
-    for (const QColor& colour : {kOutline, boardColour(), emptySlotColour(), kSky, kCloud, kSun, kSunRim,
-                                 kMeadow, kFarHill, tileColour(0), tileColour(4), tileColour(5), tileColour(6),
-                                 tileColour(7), tileColour(8)})
-        palette << colour.rgb();
-    return palette;
+QList<QRgb> dialogPalette() {
+  QList<QRgb> palette{qRgba(0, 0, 0, 0)};
+  for (const QColor& colour :
+       {kOutline, boardColour(), emptySlotColour(), kSky, kCloud, kSun, kSunRim, kMeadow, kFarHill,
+        tileColour(0), tileColour(4), tileColour(5), tileColour(6), tileColour(7), tileColour(8)})
+    palette << colour.rgb();
+  return palette;
 }
 
-void drawLandscape(QPainter& painter)
-{
-    painter.fillRect(kPicture, kSky);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kCloud);
-    painter.drawEllipse(QRect(6, 8, 7, 3));
-    painter.drawEllipse(QRect(8, 6, 4, 4));
-    painter.setBrush(kSunRim);
-    painter.drawEllipse(QRect(20, 6, 5, 5));
-    painter.fillRect(QRect(21, 7, 3, 3), kSun);
-    painter.setBrush(kFarHill);
-    painter.drawEllipse(QRect(14, 15, 22, 14));
-    painter.setBrush(kMeadow);
-    painter.drawEllipse(QRect(-6, 17, 26, 14));
+void drawLandscape(QPainter& painter) {
+  painter.fillRect(kPicture, kSky);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kCloud);
+  painter.drawEllipse(QRect(6, 8, 7, 3));
+  painter.drawEllipse(QRect(8, 6, 4, 4));
+  painter.setBrush(kSunRim);
+  painter.drawEllipse(QRect(20, 6, 5, 5));
+  painter.fillRect(QRect(21, 7, 3, 3), kSun);
+  painter.setBrush(kFarHill);
+  painter.drawEllipse(QRect(14, 15, 22, 14));
+  painter.setBrush(kMeadow);
+  painter.drawEllipse(QRect(-6, 17, 26, 14));
 }
 
-void drawFrame(QPainter& painter)
-{
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kOutline);
-    painter.drawRoundedRect(kFrame, 3, 3);
-    painter.setBrush(boardColour());
-    painter.drawRoundedRect(kFrame.adjusted(1, 1, -1, -1), 2, 2);
-    painter.save();
-    painter.setClipRect(kPicture);
-    drawLandscape(painter);
-    painter.restore();
-    painter.fillRect(kMissingPiece, emptySlotColour());
+void drawFrame(QPainter& painter) {
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kOutline);
+  painter.drawRoundedRect(kFrame, 3, 3);
+  painter.setBrush(boardColour());
+  painter.drawRoundedRect(kFrame.adjusted(1, 1, -1, -1), 2, 2);
+  painter.save();
+  painter.setClipRect(kPicture);
+  drawLandscape(painter);
+  painter.restore();
+  painter.fillRect(kMissingPiece, emptySlotColour());
 }
 
 // The piece shows the part of the landscape that is missing from the frame.
-void drawSlidOutPiece(QPainter& painter)
-{
-    const QRect piece = kMissingPiece.translated(kSlideOut);
-    painter.save();
-    painter.setClipRect(piece);
-    painter.translate(kSlideOut);
-    drawLandscape(painter);
-    painter.restore();
-    painter.setPen(kOutline);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(piece.adjusted(-1, -1, 0, 0));
+void drawSlidOutPiece(QPainter& painter) {
+  const QRect piece = kMissingPiece.translated(kSlideOut);
+  painter.save();
+  painter.setClipRect(piece);
+  painter.translate(kSlideOut);
+  drawLandscape(painter);
+  painter.restore();
+  painter.setPen(kOutline);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(piece.adjusted(-1, -1, 0, 0));
 }
 
-} // namespace
+}  // namespace
 
-QImage renderDialogIcon()
-{
-    QImage canvas(kSize, kSize, QImage::Format_ARGB32);
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    drawFrame(painter);
-    drawSlidOutPiece(painter);
-    painter.end();
-    constexpr int kTransparentIndex = 0;
-    return reduceToPalette(canvas, dialogPalette(), kTransparentIndex);
+QImage renderDialogIcon() {
+  QImage canvas(kSize, kSize, QImage::Format_ARGB32);
+  canvas.fill(Qt::transparent);
+  QPainter painter(&canvas);
+  drawFrame(painter);
+  drawSlidOutPiece(painter);
+  painter.end();
+  constexpr int kTransparentIndex = 0;
+  return reduceToPalette(canvas, dialogPalette(), kTransparentIndex);
 }
 
-} // namespace artwork
+}  // namespace artwork

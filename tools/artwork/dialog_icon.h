@@ -8,4 +8,4 @@ namespace artwork {
 // 32 x 32 image in 16 colours whose first palette entry is transparent.
 QImage renderDialogIcon();
 
-} // namespace artwork
+}  // namespace artwork

@@ -33,30 +33,28 @@ constexpr const char* kHandRows[] = {
     "    ############",
 };
 
-uchar paletteIndex(char symbol)
-{
-    switch (symbol) {
+uchar paletteIndex(char symbol) {
+  switch (symbol) {
     case ' ':
-        return 0;
+      return 0;
     case '#':
-        return 1;
+      return 1;
     case '.':
-        return 2;
-    }
-    throw std::invalid_argument("unknown symbol in the hand cursor drawing");
+      return 2;
+  }
+  throw std::invalid_argument("unknown symbol in the hand cursor drawing");
 }
 
-} // namespace
+}  // namespace
 
-QImage renderHandCursor()
-{
-    QImage cursor(kSize, kSize, QImage::Format_Indexed8);
-    cursor.setColorTable({qRgba(0, 0, 0, 0), qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    cursor.fill(0);
-    for (int y = 0; y < static_cast<int>(std::size(kHandRows)); ++y)
-        for (int x = 0; kHandRows[y][x] != '\0'; ++x)
-            cursor.setPixel(x, y, paletteIndex(kHandRows[y][x]));
-    return cursor;
+QImage renderHandCursor() {
+  QImage cursor(kSize, kSize, QImage::Format_Indexed8);
+  cursor.setColorTable({qRgba(0, 0, 0, 0), qRgb(0, 0, 0), qRgb(255, 255, 255)});
+  cursor.fill(0);
+  for (int y = 0; y < static_cast<int>(std::size(kHandRows)); ++y)
+    for (int x = 0; kHandRows[y][x] != '\0'; ++x)
+      cursor.setPixel(x, y, paletteIndex(kHandRows[y][x]));
+  return cursor;
 }
 
-} // namespace artwork
+}  // namespace artwork

@@ -9,4 +9,4 @@ namespace artwork {
 // single pixel of the top row, at (5, 0).
 QImage renderHandCursor();
 
-} // namespace artwork
+}  // namespace artwork

@@ -2,14 +2,13 @@
 
 #include <QByteArray>
 #include <QImage>
-
 #include <vector>
 
 namespace artwork {
 
 struct IcoImage {
-    QImage picture;   // any format with alpha; at most 256 x 256
-    int bitsPerPixel; // 4 (VGA palette), 8 (colour cube palette) or 32 (BGRA)
+  QImage picture;    // any format with alpha; at most 256 x 256
+  int bitsPerPixel;  // 4 (VGA palette), 8 (colour cube palette) or 32 (BGRA)
 };
 
 // Encodes a Windows icon file holding every given image, in order. Each image
@@ -17,4 +16,4 @@ struct IcoImage {
 // mask that marks its transparent pixels.
 QByteArray encodeIco(const std::vector<IcoImage>& images);
 
-} // namespace artwork
+}  // namespace artwork

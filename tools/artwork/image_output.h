@@ -12,4 +12,4 @@ void saveJpeg(QImage image, const QString& path);
 void savePng(QImage image, const QString& path);
 void saveBytes(const QByteArray& bytes, const QString& path);
 
-} // namespace artwork
+}  // namespace artwork

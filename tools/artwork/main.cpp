@@ -1,6 +1,12 @@
 // Writes the game's original artwork: the built-in puzzle pictures, the
 // window and dialog icons and the hand cursor. Usage: make_artwork OUTPUT_DIR
 // Pictures go to OUTPUT_DIR/pictures, icons and the cursor to OUTPUT_DIR/icons.
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
 #include "dialog_icon.h"
 #include "hand_cursor.h"
 #include "ico_writer.h"
@@ -9,20 +15,13 @@
 #include "scene_painting.h"
 #include "scenes.h"
 
-#include <QCoreApplication>
-#include <QDir>
-
-#include <cstdio>
-#include <stdexcept>
-#include <vector>
-
 namespace artwork {
 namespace {
 
 struct PictureFile {
-    const char* name;
-    QSize size;
-    ScenePainter paint;
+  const char* name;
+  QSize size;
+  ScenePainter paint;
 };
 
 const PictureFile kPictures[] = {
@@ -32,56 +31,52 @@ const PictureFile kPictures[] = {
     {"VeskamornB.jpg", {274, 400}, paintCastleScene},
 };
 
-QDir makeSubdirectory(const QDir& parent, const QString& name)
-{
-    if (!parent.mkpath(name))
-        throw std::runtime_error(QStringLiteral("cannot create %1").arg(parent.filePath(name)).toStdString());
-    return QDir(parent.filePath(name));
+QDir makeSubdirectory(const QDir& parent, const QString& name) {
+  if (!parent.mkpath(name))
+    throw std::runtime_error(
+        QStringLiteral("cannot create %1").arg(parent.filePath(name)).toStdString());
+  return QDir(parent.filePath(name));
 }
 
-void writePictures(const QDir& folder)
-{
-    for (const PictureFile& picture : kPictures)
-        saveJpeg(renderScene(picture.size, picture.paint), folder.filePath(picture.name));
+void writePictures(const QDir& folder) {
+  for (const PictureFile& picture : kPictures)
+    saveJpeg(renderScene(picture.size, picture.paint), folder.filePath(picture.name));
 }
 
 // The window icon as separate PNGs and as one Windows icon file holding each
 // small size in 16 colours, 256 colours and full colour with alpha.
-void writeWindowIcons(const QDir& folder)
-{
-    for (const int size : {16, 32, 48, 256})
-        savePng(renderPuzzleIcon(size), folder.filePath(QStringLiteral("pellamy-%1.png").arg(size)));
-    std::vector<IcoImage> images;
-    for (const int size : {16, 32, 48})
-        for (const int bitsPerPixel : {4, 8, 32})
-            images.push_back({renderPuzzleIcon(size), bitsPerPixel});
-    saveBytes(encodeIco(images), folder.filePath(QStringLiteral("pellamy.ico")));
+void writeWindowIcons(const QDir& folder) {
+  for (const int size : {16, 32, 48, 256})
+    savePng(renderPuzzleIcon(size), folder.filePath(QStringLiteral("pellamy-%1.png").arg(size)));
+  std::vector<IcoImage> images;
+  for (const int size : {16, 32, 48})
+    for (const int bitsPerPixel : {4, 8, 32})
+      images.push_back({renderPuzzleIcon(size), bitsPerPixel});
+  saveBytes(encodeIco(images), folder.filePath(QStringLiteral("pellamy.ico")));
 }
 
-void writeIcons(const QDir& folder)
-{
-    writeWindowIcons(folder);
-    savePng(renderDialogIcon(), folder.filePath(QStringLiteral("dialog-32.png")));
-    savePng(renderHandCursor(), folder.filePath(QStringLiteral("hand-cursor.png")));
+void writeIcons(const QDir& folder) {
+  writeWindowIcons(folder);
+  savePng(renderDialogIcon(), folder.filePath(QStringLiteral("dialog-32.png")));
+  savePng(renderHandCursor(), folder.filePath(QStringLiteral("hand-cursor.png")));
 }
 
-} // namespace
-} // namespace artwork
+}  // namespace
+}  // namespace artwork
 
-int main(int argc, char* argv[])
-{
-    QCoreApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_artwork OUTPUT_DIR\n");
-        return 2;
-    }
-    try {
-        const QDir output(QString::fromLocal8Bit(argv[1]));
-        artwork::writePictures(artwork::makeSubdirectory(output, QStringLiteral("pictures")));
-        artwork::writeIcons(artwork::makeSubdirectory(output, QStringLiteral("icons")));
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "make_artwork: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+int main(int argc, char* argv[]) {
+  QCoreApplication application(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_artwork OUTPUT_DIR\n");
+    return 2;
+  }
+  try {
+    const QDir output(QString::fromLocal8Bit(argv[1]));
+    artwork::writePictures(artwork::makeSubdirectory(output, QStringLiteral("pictures")));
+    artwork::writeIcons(artwork::makeSubdirectory(output, QStringLiteral("icons")));
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "make_artwork: %s\n", error.what());
+    return 1;
+  }
+  return 0;
 }

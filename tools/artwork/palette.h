@@ -7,10 +7,7 @@
 namespace artwork {
 
 // True for pixels that palette reduction and icon masks treat as see-through.
-inline bool isMostlyTransparent(QRgb pixel)
-{
-    return qAlpha(pixel) < 128;
-}
+inline bool isMostlyTransparent(QRgb pixel) { return qAlpha(pixel) < 128; }
 
 // The 16 colours of the classic VGA text-mode palette; index 0 is black.
 QList<QRgb> vgaPalette();
@@ -23,4 +20,4 @@ QList<QRgb> colourCubePalette();
 // more than half transparent get transparentIndex instead.
 QImage reduceToPalette(const QImage& image, const QList<QRgb>& palette, int transparentIndex);
 
-} // namespace artwork
+}  // namespace artwork

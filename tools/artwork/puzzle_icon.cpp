@@ -2,7 +2,6 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-
 #include <array>
 
 namespace artwork {
@@ -17,77 +16,67 @@ const QRectF kBoard(12, 12, 202, 202);
 const QPointF kSlideOut(34, 34);
 constexpr int kGridSide = 3;
 
-QRectF tileRect(int row, int column)
-{
-    const QPointF origin = kBoard.topLeft() + QPointF(8, 8);
-    return QRectF(origin + QPointF(column, row) * (kTileSize + kTileGap), QSizeF(kTileSize, kTileSize));
+QRectF tileRect(int row, int column) {
+  const QPointF origin = kBoard.topLeft() + QPointF(8, 8);
+  return QRectF(origin + QPointF(column, row) * (kTileSize + kTileGap),
+                QSizeF(kTileSize, kTileSize));
 }
 
-void drawBoard(QPainter& painter)
-{
-    QLinearGradient shade(kBoard.topLeft(), kBoard.bottomLeft());
-    shade.setColorAt(0, boardColour().lighter(140));
-    shade.setColorAt(1, boardColour());
-    painter.setBrush(shade);
-    painter.setPen(QPen(boardColour().darker(150), 6));
-    painter.drawRoundedRect(kBoard, 22, 22);
-    painter.setBrush(emptySlotColour());
-    painter.setPen(Qt::NoPen);
-    painter.drawRoundedRect(tileRect(kGridSide - 1, kGridSide - 1), kCornerRadius, kCornerRadius);
+void drawBoard(QPainter& painter) {
+  QLinearGradient shade(kBoard.topLeft(), kBoard.bottomLeft());
+  shade.setColorAt(0, boardColour().lighter(140));
+  shade.setColorAt(1, boardColour());
+  painter.setBrush(shade);
+  painter.setPen(QPen(boardColour().darker(150), 6));
+  painter.drawRoundedRect(kBoard, 22, 22);
+  painter.setBrush(emptySlotColour());
+  painter.setPen(Qt::NoPen);
+  painter.drawRoundedRect(tileRect(kGridSide - 1, kGridSide - 1), kCornerRadius, kCornerRadius);
 }
 
-void drawTile(QPainter& painter, const QRectF& rect, const QColor& colour)
-{
-    QLinearGradient shade(rect.topLeft(), rect.bottomRight());
-    shade.setColorAt(0, colour.lighter(120));
-    shade.setColorAt(1, colour);
-    painter.setBrush(shade);
-    painter.setPen(QPen(colour.darker(150), 4));
-    painter.drawRoundedRect(rect, kCornerRadius, kCornerRadius);
+void drawTile(QPainter& painter, const QRectF& rect, const QColor& colour) {
+  QLinearGradient shade(rect.topLeft(), rect.bottomRight());
+  shade.setColorAt(0, colour.lighter(120));
+  shade.setColorAt(1, colour);
+  painter.setBrush(shade);
+  painter.setPen(QPen(colour.darker(150), 4));
+  painter.drawRoundedRect(rect, kCornerRadius, kCornerRadius);
 }
 
-void drawSlidOutTile(QPainter& painter)
-{
-    const QRectF rect = tileRect(kGridSide - 1, kGridSide - 1).translated(kSlideOut);
-    painter.setBrush(QColor(0, 0, 0, 90));
-    painter.setPen(Qt::NoPen);
-    painter.drawRoundedRect(rect.translated(6, 8), kCornerRadius, kCornerRadius);
-    drawTile(painter, rect, tileColour(kGridSide * kGridSide - 1));
+void drawSlidOutTile(QPainter& painter) {
+  const QRectF rect = tileRect(kGridSide - 1, kGridSide - 1).translated(kSlideOut);
+  painter.setBrush(QColor(0, 0, 0, 90));
+  painter.setPen(Qt::NoPen);
+  painter.drawRoundedRect(rect.translated(6, 8), kCornerRadius, kCornerRadius);
+  drawTile(painter, rect, tileColour(kGridSide * kGridSide - 1));
 }
 
-} // namespace
+}  // namespace
 
-QColor boardColour()
-{
-    return QColor(50, 70, 100);
+QColor boardColour() { return QColor(50, 70, 100); }
+
+QColor emptySlotColour() { return boardColour().darker(200); }
+
+QColor tileColour(int index) {
+  static const std::array<QColor, 9> colours{
+      QColor(235, 60, 60),  QColor(255, 150, 30), QColor(255, 215, 40),
+      QColor(80, 200, 80),  QColor(40, 190, 210), QColor(60, 110, 230),
+      QColor(150, 80, 220), QColor(240, 90, 170), QColor(255, 235, 90)};
+  return colours.at(index);
 }
 
-QColor emptySlotColour()
-{
-    return boardColour().darker(200);
+QImage renderPuzzleIcon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size / kDesignSize, size / kDesignSize);
+  drawBoard(painter);
+  for (int tile = 0; tile + 1 < kGridSide * kGridSide; ++tile)
+    drawTile(painter, tileRect(tile / kGridSide, tile % kGridSide), tileColour(tile));
+  drawSlidOutTile(painter);
+  painter.end();
+  return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QColor tileColour(int index)
-{
-    static const std::array<QColor, 9> colours{QColor(235, 60, 60),  QColor(255, 150, 30), QColor(255, 215, 40),
-                                              QColor(80, 200, 80),  QColor(40, 190, 210), QColor(60, 110, 230),
-                                              QColor(150, 80, 220), QColor(240, 90, 170), QColor(255, 235, 90)};
-    return colours.at(index);
-}
-
-QImage renderPuzzleIcon(int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / kDesignSize, size / kDesignSize);
-    drawBoard(painter);
-    for (int tile = 0; tile + 1 < kGridSide * kGridSide; ++tile)
-        drawTile(painter, tileRect(tile / kGridSide, tile % kGridSide), tileColour(tile));
-    drawSlidOutTile(painter);
-    painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-} // namespace artwork
+}  // namespace artwork

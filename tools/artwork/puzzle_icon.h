@@ -13,4 +13,4 @@ QColor boardColour();
 QColor emptySlotColour();
 QColor tileColour(int index);
 
-} // namespace artwork
+}  // namespace artwork

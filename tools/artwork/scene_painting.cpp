@@ -6,189 +6,176 @@
 
 namespace artwork {
 
-QImage renderScene(QSize pixelSize, ScenePainter paintScene)
-{
-    QImage image(pixelSize, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal unitsToPixels = pixelSize.width() / kSceneWidth;
-    painter.scale(unitsToPixels, unitsToPixels);
-    paintScene(painter, pixelSize.height() / unitsToPixels);
-    return image;
+QImage renderScene(QSize pixelSize, ScenePainter paintScene) {
+  QImage image(pixelSize, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const qreal unitsToPixels = pixelSize.width() / kSceneWidth;
+  painter.scale(unitsToPixels, unitsToPixels);
+  paintScene(painter, pixelSize.height() / unitsToPixels);
+  return image;
 }
 
-qreal SceneRandom::between(qreal low, qreal high)
-{
-    constexpr qreal kEngineRange = 4294967296.0;
-    return low + (high - low) * (engine_() / kEngineRange);
+qreal SceneRandom::between(qreal low, qreal high) {
+  constexpr qreal kEngineRange = 4294967296.0;
+  return low + (high - low) * (engine_() / kEngineRange);
 }
 
-QPointF SceneRandom::pointIn(const QRectF& area)
-{
-    const qreal y = between(area.top(), area.bottom());
-    const qreal x = between(area.left(), area.right());
-    return {x, y};
+QPointF SceneRandom::pointIn(const QRectF& area) {
+  const qreal y = between(area.top(), area.bottom());
+  const qreal x = between(area.left(), area.right());
+  return {x, y};
 }
 
-QPen outlinePen(const QColor& fill, qreal width)
-{
-    QPen pen(fill.darker(160), width);
-    pen.setJoinStyle(Qt::RoundJoin);
-    pen.setCapStyle(Qt::RoundCap);
-    return pen;
+QPen outlinePen(const QColor& fill, qreal width) {
+  QPen pen(fill.darker(160), width);
+  pen.setJoinStyle(Qt::RoundJoin);
+  pen.setCapStyle(Qt::RoundCap);
+  return pen;
 }
 
-void fillVerticalGradient(QPainter& painter, const QRectF& area, const QGradientStops& stops)
-{
-    QLinearGradient gradient(area.topLeft(), area.bottomLeft());
-    gradient.setStops(stops);
-    painter.fillRect(area, gradient);
+void fillVerticalGradient(QPainter& painter, const QRectF& area, const QGradientStops& stops) {
+  QLinearGradient gradient(area.topLeft(), area.bottomLeft());
+  gradient.setStops(stops);
+  painter.fillRect(area, gradient);
 }
 
-static void drawSunRays(QPainter& painter, qreal radius)
-{
-    constexpr int kRays = 12;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 196, 40));
-    const QPolygonF ray{{-radius * 0.22, -radius * 1.15}, {radius * 0.22, -radius * 1.15}, {0, -radius * 1.65}};
-    for (int index = 0; index < kRays; ++index) {
-        painter.drawPolygon(ray);
-        painter.rotate(360.0 / kRays);
-    }
+static void drawSunRays(QPainter& painter, qreal radius) {
+  constexpr int kRays = 12;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 196, 40));
+  const QPolygonF ray{
+      {-radius * 0.22, -radius * 1.15}, {radius * 0.22, -radius * 1.15}, {0, -radius * 1.65}};
+  for (int index = 0; index < kRays; ++index) {
+    painter.drawPolygon(ray);
+    painter.rotate(360.0 / kRays);
+  }
 }
 
-void drawSun(QPainter& painter, QPointF centre, qreal radius)
-{
-    painter.save();
-    painter.translate(centre);
-    drawSunRays(painter, radius);
-    QRadialGradient glow(QPointF(-radius * 0.3, -radius * 0.3), radius * 1.4);
-    glow.setColorAt(0, QColor(255, 252, 190));
-    glow.setColorAt(1, QColor(255, 165, 20));
-    painter.setBrush(glow);
-    painter.setPen(outlinePen(QColor(255, 165, 20)));
-    painter.drawEllipse(QPointF(0, 0), radius, radius);
-    painter.restore();
+void drawSun(QPainter& painter, QPointF centre, qreal radius) {
+  painter.save();
+  painter.translate(centre);
+  drawSunRays(painter, radius);
+  QRadialGradient glow(QPointF(-radius * 0.3, -radius * 0.3), radius * 1.4);
+  glow.setColorAt(0, QColor(255, 252, 190));
+  glow.setColorAt(1, QColor(255, 165, 20));
+  painter.setBrush(glow);
+  painter.setPen(outlinePen(QColor(255, 165, 20)));
+  painter.drawEllipse(QPointF(0, 0), radius, radius);
+  painter.restore();
 }
 
-static QPainterPath cloudOutline(qreal unit)
-{
-    QPainterPath puffs;
-    puffs.setFillRule(Qt::WindingFill);
-    puffs.addEllipse(QPointF(-3.2 * unit, 0.6 * unit), 2.0 * unit, 1.7 * unit);
-    puffs.addEllipse(QPointF(-0.9 * unit, -0.7 * unit), 2.7 * unit, 2.5 * unit);
-    puffs.addEllipse(QPointF(1.9 * unit, -0.1 * unit), 2.3 * unit, 2.1 * unit);
-    puffs.addEllipse(QPointF(3.6 * unit, 0.8 * unit), 1.5 * unit, 1.3 * unit);
-    QPainterPath flatBottom;
-    flatBottom.addRect(QRectF(-6 * unit, -4 * unit, 12 * unit, 6.1 * unit));
-    return puffs.simplified().intersected(flatBottom);
+static QPainterPath cloudOutline(qreal unit) {
+  QPainterPath puffs;
+  puffs.setFillRule(Qt::WindingFill);
+  puffs.addEllipse(QPointF(-3.2 * unit, 0.6 * unit), 2.0 * unit, 1.7 * unit);
+  puffs.addEllipse(QPointF(-0.9 * unit, -0.7 * unit), 2.7 * unit, 2.5 * unit);
+  puffs.addEllipse(QPointF(1.9 * unit, -0.1 * unit), 2.3 * unit, 2.1 * unit);
+  puffs.addEllipse(QPointF(3.6 * unit, 0.8 * unit), 1.5 * unit, 1.3 * unit);
+  QPainterPath flatBottom;
+  flatBottom.addRect(QRectF(-6 * unit, -4 * unit, 12 * unit, 6.1 * unit));
+  return puffs.simplified().intersected(flatBottom);
 }
 
-void drawCloud(QPainter& painter, QPointF centre, qreal width)
-{
-    const qreal unit = width / 10.4;
-    painter.save();
-    painter.translate(centre);
-    QLinearGradient shade(0, -3 * unit, 0, 2 * unit);
-    shade.setColorAt(0, Qt::white);
-    shade.setColorAt(1, QColor(214, 230, 245));
-    painter.setBrush(shade);
-    painter.setPen(QPen(QColor(170, 195, 225), 0.4));
-    painter.drawPath(cloudOutline(unit));
-    painter.restore();
+void drawCloud(QPainter& painter, QPointF centre, qreal width) {
+  const qreal unit = width / 10.4;
+  painter.save();
+  painter.translate(centre);
+  QLinearGradient shade(0, -3 * unit, 0, 2 * unit);
+  shade.setColorAt(0, Qt::white);
+  shade.setColorAt(1, QColor(214, 230, 245));
+  painter.setBrush(shade);
+  painter.setPen(QPen(QColor(170, 195, 225), 0.4));
+  painter.drawPath(cloudOutline(unit));
+  painter.restore();
 }
 
-void drawStar(QPainter& painter, QPointF centre, qreal radius, const QColor& colour)
-{
-    constexpr int kPoints = 5;
-    constexpr qreal kInnerRatio = 0.45;
-    QPolygonF star;
-    for (int corner = 0; corner < kPoints * 2; ++corner) {
-        const qreal distance = corner % 2 == 0 ? radius : radius * kInnerRatio;
-        const qreal angle = qDegreesToRadians(-90.0 + corner * 180.0 / kPoints);
-        star << centre + QPointF(distance * qCos(angle), distance * qSin(angle));
-    }
-    painter.setBrush(colour);
-    painter.setPen(outlinePen(colour, radius * 0.08));
-    painter.drawPolygon(star);
+void drawStar(QPainter& painter, QPointF centre, qreal radius, const QColor& colour) {
+  constexpr int kPoints = 5;
+  constexpr qreal kInnerRatio = 0.45;
+  QPolygonF star;
+  for (int corner = 0; corner < kPoints * 2; ++corner) {
+    const qreal distance = corner % 2 == 0 ? radius : radius * kInnerRatio;
+    const qreal angle = qDegreesToRadians(-90.0 + corner * 180.0 / kPoints);
+    star << centre + QPointF(distance * qCos(angle), distance * qSin(angle));
+  }
+  painter.setBrush(colour);
+  painter.setPen(outlinePen(colour, radius * 0.08));
+  painter.drawPolygon(star);
 }
 
-void drawBird(QPainter& painter, QPointF centre, qreal span)
-{
-    const qreal half = span / 2;
-    QPainterPath wings(centre + QPointF(-half, -half * 0.3));
-    wings.quadTo(centre + QPointF(-half * 0.5, -half * 0.6), centre);
-    wings.quadTo(centre + QPointF(half * 0.5, -half * 0.6), centre + QPointF(half, -half * 0.3));
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(50, 50, 80), span * 0.09, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPath(wings);
+void drawBird(QPainter& painter, QPointF centre, qreal span) {
+  const qreal half = span / 2;
+  QPainterPath wings(centre + QPointF(-half, -half * 0.3));
+  wings.quadTo(centre + QPointF(-half * 0.5, -half * 0.6), centre);
+  wings.quadTo(centre + QPointF(half * 0.5, -half * 0.6), centre + QPointF(half, -half * 0.3));
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(QColor(50, 50, 80), span * 0.09, Qt::SolidLine, Qt::RoundCap));
+  painter.drawPath(wings);
 }
 
-void drawFlower(QPainter& painter, QPointF centre, qreal radius, const QColor& petals)
-{
-    constexpr int kPetals = 5;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(petals);
-    for (int petal = 0; petal < kPetals; ++petal) {
-        const qreal angle = qDegreesToRadians(petal * 360.0 / kPetals);
-        painter.drawEllipse(centre + QPointF(radius * 0.6 * qCos(angle), radius * 0.6 * qSin(angle)),
-                            radius * 0.45, radius * 0.45);
-    }
-    painter.setBrush(QColor(255, 220, 60));
-    painter.drawEllipse(centre, radius * 0.35, radius * 0.35);
+void drawFlower(QPainter& painter, QPointF centre, qreal radius, const QColor& petals) {
+  constexpr int kPetals = 5;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(petals);
+  for (int petal = 0; petal < kPetals; ++petal) {
+    const qreal angle = qDegreesToRadians(petal * 360.0 / kPetals);
+    painter.drawEllipse(centre + QPointF(radius * 0.6 * qCos(angle), radius * 0.6 * qSin(angle)),
+                        radius * 0.45, radius * 0.45);
+  }
+  painter.setBrush(QColor(255, 220, 60));
+  painter.drawEllipse(centre, radius * 0.35, radius * 0.35);
 }
 
-static void drawTrunk(QPainter& painter, QPointF top, qreal bottom, qreal width)
-{
-    const QColor bark(140, 90, 50);
-    const QPolygonF trunk{top + QPointF(-width * 0.35, 0), top + QPointF(width * 0.35, 0),
-                          QPointF(top.x() + width / 2, bottom), QPointF(top.x() - width / 2, bottom)};
-    painter.setBrush(bark);
-    painter.setPen(outlinePen(bark));
-    painter.drawPolygon(trunk);
+static void drawTrunk(QPainter& painter, QPointF top, qreal bottom, qreal width) {
+  const QColor bark(140, 90, 50);
+  const QPolygonF trunk{top + QPointF(-width * 0.35, 0), top + QPointF(width * 0.35, 0),
+                        QPointF(top.x() + width / 2, bottom), QPointF(top.x() - width / 2, bottom)};
+  painter.setBrush(bark);
+  painter.setPen(outlinePen(bark));
+  painter.drawPolygon(trunk);
 }
 
-void drawRoundTree(QPainter& painter, QPointF crownCentre, qreal crownRadius, qreal trunkBottom)
-{
-    drawTrunk(painter, crownCentre, trunkBottom, crownRadius * 0.45);
-    const qreal r = crownRadius;
-    QPainterPath crown;
-    crown.setFillRule(Qt::WindingFill);
-    crown.addEllipse(crownCentre + QPointF(0, -r * 0.25), r * 0.75, r * 0.75);
-    crown.addEllipse(crownCentre + QPointF(-r * 0.45, r * 0.2), r * 0.6, r * 0.55);
-    crown.addEllipse(crownCentre + QPointF(r * 0.45, r * 0.2), r * 0.6, r * 0.55);
-    QRadialGradient leaves(crownCentre + QPointF(-r * 0.3, -r * 0.5), r * 1.3);
-    leaves.setColorAt(0, QColor(140, 220, 90));
-    leaves.setColorAt(1, QColor(40, 140, 50));
-    painter.setBrush(leaves);
-    painter.setPen(outlinePen(QColor(40, 140, 50)));
-    painter.drawPath(crown.simplified());
+void drawRoundTree(QPainter& painter, QPointF crownCentre, qreal crownRadius, qreal trunkBottom) {
+  drawTrunk(painter, crownCentre, trunkBottom, crownRadius * 0.45);
+  const qreal r = crownRadius;
+  QPainterPath crown;
+  crown.setFillRule(Qt::WindingFill);
+  crown.addEllipse(crownCentre + QPointF(0, -r * 0.25), r * 0.75, r * 0.75);
+  crown.addEllipse(crownCentre + QPointF(-r * 0.45, r * 0.2), r * 0.6, r * 0.55);
+  crown.addEllipse(crownCentre + QPointF(r * 0.45, r * 0.2), r * 0.6, r * 0.55);
+  QRadialGradient leaves(crownCentre + QPointF(-r * 0.3, -r * 0.5), r * 1.3);
+  leaves.setColorAt(0, QColor(140, 220, 90));
+  leaves.setColorAt(1, QColor(40, 140, 50));
+  painter.setBrush(leaves);
+  painter.setPen(outlinePen(QColor(40, 140, 50)));
+  painter.drawPath(crown.simplified());
 }
 
-void drawPineTree(QPainter& painter, QPointF top, qreal height, const QColor& colour)
-{
-    constexpr int kTiers = 3;
-    drawTrunk(painter, top + QPointF(0, height * 0.7), top.y() + height, height * 0.12);
-    painter.setBrush(colour);
-    painter.setPen(outlinePen(colour, height * 0.02));
-    for (int tier = 0; tier < kTiers; ++tier) {
-        const qreal tierTop = top.y() + tier * height * 0.22;
-        const qreal halfWidth = height * (0.16 + tier * 0.07);
-        const qreal tierBottom = tierTop + height * 0.36;
-        painter.drawPolygon(QPolygonF{QPointF(top.x(), tierTop), QPointF(top.x() + halfWidth, tierBottom),
-                                      QPointF(top.x() - halfWidth, tierBottom)});
-    }
+void drawPineTree(QPainter& painter, QPointF top, qreal height, const QColor& colour) {
+  constexpr int kTiers = 3;
+  drawTrunk(painter, top + QPointF(0, height * 0.7), top.y() + height, height * 0.12);
+  painter.setBrush(colour);
+  painter.setPen(outlinePen(colour, height * 0.02));
+  for (int tier = 0; tier < kTiers; ++tier) {
+    const qreal tierTop = top.y() + tier * height * 0.22;
+    const qreal halfWidth = height * (0.16 + tier * 0.07);
+    const qreal tierBottom = tierTop + height * 0.36;
+    painter.drawPolygon(QPolygonF{QPointF(top.x(), tierTop),
+                                  QPointF(top.x() + halfWidth, tierBottom),
+                                  QPointF(top.x() - halfWidth, tierBottom)});
+  }
 }
 
-void drawHill(QPainter& painter, QPointF crest, qreal halfWidth, qreal depth, const QColor& colour)
-{
-    QLinearGradient shade(crest, crest + QPointF(0, depth));
-    shade.setColorAt(0, colour.lighter(125));
-    shade.setColorAt(0.5, colour);
-    painter.setBrush(shade);
-    painter.setPen(outlinePen(colour, 0.4));
-    painter.drawEllipse(QRectF(crest.x() - halfWidth, crest.y(), 2 * halfWidth, 2 * depth));
+void drawHill(QPainter& painter, QPointF crest, qreal halfWidth, qreal depth,
+              const QColor& colour) {
+  QLinearGradient shade(crest, crest + QPointF(0, depth));
+  shade.setColorAt(0, colour.lighter(125));
+  shade.setColorAt(0.5, colour);
+  painter.setBrush(shade);
+  painter.setPen(outlinePen(colour, 0.4));
+  painter.drawEllipse(QRectF(crest.x() - halfWidth, crest.y(), 2 * halfWidth, 2 * depth));
 }
 
-} // namespace artwork
+}  // namespace artwork

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <cstdint>
 #include <random>
 
@@ -23,15 +22,15 @@ QImage renderScene(QSize pixelSize, ScenePainter paintScene);
 // Texture placement uses a fixed seed and maps the raw generator output
 // itself, so the artwork comes out the same with every standard library.
 class SceneRandom {
-public:
-    explicit SceneRandom(std::uint32_t seed) : engine_(seed) {}
-    qreal between(qreal low, qreal high);
-    // A point in the area. The vertical coordinate is drawn first, always,
-    // so every compiler makes the same picture.
-    QPointF pointIn(const QRectF& area);
+ public:
+  explicit SceneRandom(std::uint32_t seed) : engine_(seed) {}
+  qreal between(qreal low, qreal high);
+  // A point in the area. The vertical coordinate is drawn first, always,
+  // so every compiler makes the same picture.
+  QPointF pointIn(const QRectF& area);
 
-private:
-    std::mt19937 engine_;
+ private:
+  std::mt19937 engine_;
 };
 
 QPen outlinePen(const QColor& fill, qreal width = 0.5);
@@ -45,4 +44,4 @@ void drawRoundTree(QPainter& painter, QPointF crownCentre, qreal crownRadius, qr
 void drawPineTree(QPainter& painter, QPointF top, qreal height, const QColor& colour);
 void drawHill(QPainter& painter, QPointF crest, qreal halfWidth, qreal depth, const QColor& colour);
 
-} // namespace artwork
+}  // namespace artwork

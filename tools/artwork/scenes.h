@@ -12,4 +12,4 @@ void paintMeadowScene(QPainter& painter, qreal sceneHeight);
 void paintReefScene(QPainter& painter, qreal sceneHeight);
 void paintCastleScene(QPainter& painter, qreal sceneHeight);
 
-} // namespace artwork
+}  // namespace artwork
