@@ -3,7 +3,7 @@
 #include "platform/grid_cutter.h"
 #include "platform/picture_loader.h"
 #include "platform/picture_scaling.h"
-#include "ui/board_layout.h"
+#include "ui/window_layout.h"
 
 namespace pellamy::bench {
 namespace {

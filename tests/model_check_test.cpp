@@ -15,7 +15,7 @@
 #include "find_button.h"
 #include "picture_fixtures.h"
 #include "platform/grid_cutter.h"
-#include "ui/board_layout.h"
+#include "ui/window_layout.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
 

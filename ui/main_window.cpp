@@ -9,7 +9,7 @@
 #include "pictures/builtin_pictures.h"
 #include "platform/picture_scaling.h"
 #include "ui/about.h"
-#include "ui/board_layout.h"
+#include "ui/window_layout.h"
 #include "ui/cell_accessibility.h"
 #include "ui/image_view.h"
 #include "ui/set_game.h"

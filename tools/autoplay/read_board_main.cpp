@@ -7,7 +7,7 @@
 
 #include "pictures/builtin_pictures.h"
 #include "platform/grid_cutter.h"
-#include "ui/board_layout.h"
+#include "ui/window_layout.h"
 
 namespace {
 
