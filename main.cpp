@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QScreen>
+#include <cstdio>
 
+#include "pictures/builtin_pictures.h"
 #include "platform/chinese_ui.h"
 #include "platform/clock_random.h"
 #include "platform/desktop_url_opener.h"
@@ -12,12 +14,18 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   app.setDesktopFileName(QStringLiteral("org.example.pellamy"));
   pellamy::InstallChineseUi(app);
+  if (const QStringList missing = pellamy::MakeBuiltInPictures().MissingKeys();
+      !missing.isEmpty()) {
+    std::fprintf(stderr, "pellamy: this build lacks its built-in pictures (%s)\n",
+                 qPrintable(missing.join(", ")));
+    return 1;
+  }
 
   pellamy::ClockSeededRandom random;
   pellamy::QtMessageBox messages;
   pellamy::QtFileChooser files;
   pellamy::DesktopUrlOpener urls;
-  pellamy::Kelvo window({random, messages, files, urls});
+  pellamy::MainWindow window({random, messages, files, urls});
   window.move(window.screen()->availableGeometry().center() - window.rect().center());
   window.show();
   return app.exec();

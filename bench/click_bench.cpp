@@ -13,7 +13,7 @@
 #include "platform/desktop_url_opener.h"
 #include "platform/qt_file_chooser.h"
 #include "platform/qt_message_box.h"
-#include "tests/find_button.h"
+#include "tests/support/find_button.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
 
@@ -30,7 +30,7 @@ struct Game {
   QtMessageBox messages;
   QtFileChooser files;
   DesktopUrlOpener urls;
-  Kelvo window{{random, messages, files, urls}};
+  MainWindow window{{random, messages, files, urls}};
 };
 
 // A cell whose click slides a piece without finishing the game, and the
@@ -38,9 +38,9 @@ struct Game {
 std::pair<int, int> ClicksThatMove(const Board& board) {
   for (int cell = 0; cell < kCellCount; ++cell) {
     Board probe = board;
-    const ClickOutcome there = probe.ImageElement_Click(cell);
+    const ClickOutcome there = probe.Click(cell);
     if (!there.move || there.finished) continue;
-    const ClickOutcome back = probe.ImageElement_Click(there.move->to);
+    const ClickOutcome back = probe.Click(there.move->to);
     if (back.move && !back.finished) return {cell, there.move->to};
   }
   return {-1, -1};
@@ -64,7 +64,7 @@ void ClickThatMovesAPiece(benchmark::State& state) {
   int next = from;
   for (auto _ : state) {
     const int before = game.window.board().Piece(next);
-    emit game.window.ImageElement(next)->Click();
+    emit game.window.CellView(next)->Click();
     if (game.window.board().Piece(next) == before) {
       state.SkipWithError("the click moved nothing");
       break;

@@ -3,28 +3,21 @@
 #include <array>
 #include <optional>
 
-namespace pellamy {
+#include "board/neighbours.h"
 
-// Ten cells: nine in a 3 x 3 grid and an extra parking cell beside the
-// bottom-right one. The cells are numbered against the reading order of the
-// picture: cell 8 is top-left, cell 0 bottom-right, and cell 9 lies right of
-// cell 0.
-//
-//     8 7 6
-//     5 4 3
-//     2 1 0 9
-inline constexpr int kCellCount = 10;
-inline constexpr int kGridCells = 9;
-inline constexpr int kExtraCell = 9;
-inline constexpr int kEmpty = -1;
+namespace pellamy {
 
 // Piece k is the k-th ninth of the picture, row by row from the top-left, so
 // piece k belongs in cell 8 - k and the solved grid shows the whole picture.
 constexpr int HomeCell(int piece) { return 8 - piece; }
+// The piece that belongs in one of cells 0-8.
+constexpr int HomePiece(int cell) { return 8 - cell; }
 
 // Which piece lies in each of cells 0-8 after a deal; cell 9 starts empty.
 using Arrangement = std::array<int, kGridCells>;
+// Which piece lies in each of the ten cells, kEmpty for none.
 using Cells = std::array<int, kCellCount>;
+inline constexpr int kEmpty = -1;
 
 struct Move {
   int from;
@@ -52,23 +45,28 @@ class Board {
   // as started by the player.
   void NewGame(const Arrangement& pieces);
 
-  ClickOutcome ImageElement_Click(int Index);
+  // The player clicks a cell. A frozen board ignores it; otherwise the
+  // piece in the cell slides into the empty neighbour, if there is one, and
+  // a click on the parking cell checks whether the picture is whole.
+  ClickOutcome Click(int cell);
 
   int Piece(int cell) const { return cells_[cell]; }
   bool IsFull(int cell) const { return cells_[cell] != kEmpty; }
   const Cells& cells() const { return cells_; }
+  // Whether the board takes moves: from every deal until the puzzle is
+  // solved.
   bool Active() const { return active_; }
-  bool Moved() const { return moved_; }
+  // Whether the last click on the active board moved a piece.
+  bool Moved() const { return lastMove_.has_value(); }
+  // Whether the player has dealt with New game since the program started.
   bool Started() const { return started_; }
 
  private:
-  void MoveElement(int From, int To);
-  void TryMoves(int from, std::initializer_list<int> targets);
+  bool MoveElement(int from, int to);
   bool CheckFinish();
 
   Cells cells_;
   bool active_ = true;
-  bool moved_ = false;
   bool started_ = false;
   std::optional<Move> lastMove_;
 };

@@ -35,7 +35,7 @@ std::optional<std::vector<int>> Solve(const Cells& start) {
     queue.pop_front();
     for (int cell = 0; cell < kCellCount; ++cell) {
       Board board(cells);
-      const ClickOutcome outcome = board.ImageElement_Click(cell);
+      const ClickOutcome outcome = board.Click(cell);
       if (outcome.finished) {
         std::vector<int> clicks = PathTo(PackCells(cells), steps, startKey);
         clicks.push_back(cell);

@@ -4,7 +4,7 @@
 
 namespace pellamy {
 
-// The four pictures that come with the game, entries 1-4 in this order:
+// The four pictures that come with the game, indexes 0-3 in this order:
 // "OrlantheA", "OrlantheB", "VeskamornA", "VeskamornB".
 ImageList MakeBuiltInPictures();
 

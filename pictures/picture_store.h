@@ -2,32 +2,33 @@
 
 #include <QImage>
 
+#include "pictures/picture_code.h"
 #include "platform/image_list.h"
 
 namespace pellamy {
 
 // Everything the game knows about the puzzle picture: the built-in pictures,
 // the current picture with its code, the last picture loaded from a file, and
-// the last built-in picture the player chose.
+// the built-in picture the player chose last.
 //
-// It always holds a current picture; the code is 0-3 for built-in picture
-// code + 1 or 4 for a loaded one, and always agrees with the picture;
-// LastPict is always 0-3 and equals the code while a built-in is current.
+// There is always a current picture, and its code always names it. The last
+// built-in choice is always one of the built-in pictures, and it is the
+// current one whenever a built-in picture is current.
 class PictureStore {
  public:
-  // Starts on built-in picture 3 (code 2) with no loaded picture yet.
+  // Starts on the third built-in picture (index 2) with no loaded picture.
   explicit PictureStore(ImageList builtIns);
 
   const ImageList& BuiltIns() const { return builtIns_; }
-  const QImage& BGimage() const { return current_; }
-  int PictureCode() const { return code_; }
-  const QImage& tempImage() const { return lastLoaded_; }
-  int LastPict() const { return lastPict_; }
+  const QImage& CurrentPicture() const { return current_; }
+  PictureCode Code() const { return code_; }
+  const QImage& LastLoadedPicture() const { return lastLoaded_; }
+  int LastBuiltInChoice() const { return lastBuiltIn_; }
 
   // A picture just loaded from a file becomes the last loaded one at once,
   // whether or not the player then confirms it.
   void RememberLoaded(const QImage& picture);
-  // Makes built-in option index (0-3) the current picture.
+  // Makes built-in picture index (0-3) the current picture.
   void ConfirmBuiltIn(int index);
   // Makes a loaded picture current. Refused, changing nothing, when the
   // picture is empty.
@@ -36,9 +37,9 @@ class PictureStore {
  private:
   ImageList builtIns_;
   QImage current_;
-  int code_;
+  PictureCode code_;
   QImage lastLoaded_;
-  int lastPict_;
+  int lastBuiltIn_;
 };
 
 }  // namespace pellamy

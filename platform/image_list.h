@@ -6,7 +6,7 @@
 
 namespace pellamy {
 
-// An ordered list of pictures with text keys, indexed from 1. Each picture is
+// An ordered list of pictures with text keys, indexed from 0. Each picture is
 // decoded from its resource the first time it is asked for, so pictures the
 // player never chooses cost nothing.
 class ImageList {
@@ -14,8 +14,10 @@ class ImageList {
   void Add(const QString& key, const QString& resourcePath);
 
   int Count() const { return static_cast<int>(entries_.size()); }
-  QString Key(int n) const;
-  QImage ListImages(int n) const;
+  QString Key(int index) const;
+  QImage Picture(int index) const;
+  // The keys of the entries whose resource cannot be read.
+  QStringList MissingKeys() const;
 
  private:
   struct Entry {

@@ -4,17 +4,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "fake_services.h"
-#include "find_button.h"
-#include "test_random.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/find_button.h"
+#include "tests/support/opened_game.h"
+#include "tests/support/test_random.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
-#include "ui/set_game.h"
+#include "ui/settings_dialog.h"
 
 using namespace pellamy;
-using pellamy::testing::CyclingRandom;
-using pellamy::testing::FakeServices;
 using pellamy::testing::kSolvedDeal;
+using pellamy::testing::OpenedGame;
 
 namespace {
 
@@ -42,33 +42,30 @@ class AccessibilityTest : public QObject {
   void cellsAreNamedByPlace() {
     QFETCH(int, cell);
     QFETCH(QString, name);
-    CyclingRandom random(kSolvedDeal);
-    FakeServices fakes(random);
-    Kelvo window(fakes.services());
-    window.show();
-    QCOMPARE(Said(window.ImageElement(cell), QAccessible::Name), name);
-    QCOMPARE(Said(window.DispImage(), QAccessible::Name), QString("整幅图画预览"));
+    OpenedGame game(kSolvedDeal);
+    game.window.show();
+    QCOMPARE(Said(game.window.CellView(cell), QAccessible::Name), name);
+    QCOMPARE(Said(game.window.Preview(), QAccessible::Name), QString("整幅图画预览"));
   }
 
   // Descriptions follow the pieces through a move, the win and a new deal.
   void descriptionsFollowEveryMoveAndDeal() {
-    CyclingRandom random(kSolvedDeal);
-    FakeServices fakes(random);
-    Kelvo window(fakes.services());
-    window.show();
-    QCOMPARE(Said(window.ImageElement(8), QAccessible::Description), QString("图块 1"));
-    QCOMPARE(Said(window.ImageElement(9), QAccessible::Description), QString("空格"));
+    OpenedGame game(kSolvedDeal);
+    game.window.show();
+    QCOMPARE(Said(game.window.CellView(8), QAccessible::Description), QString("图块 1"));
+    QCOMPARE(Said(game.window.CellView(9), QAccessible::Description), QString("空格"));
 
-    QTest::mouseClick(window.ImageElement(0), Qt::LeftButton);
-    QCOMPARE(Said(window.ImageElement(0), QAccessible::Description), QString("空格"));
-    QCOMPARE(Said(window.ImageElement(9), QAccessible::Description), QString("图块 9"));
+    QTest::mouseClick(game.window.CellView(0), Qt::LeftButton);
+    QCOMPARE(Said(game.window.CellView(0), QAccessible::Description), QString("空格"));
+    QCOMPARE(Said(game.window.CellView(9), QAccessible::Description), QString("图块 9"));
 
-    QTest::mouseClick(window.ImageElement(9), Qt::LeftButton);
-    QCOMPARE(Said(window.ImageElement(0), QAccessible::Description), QString("图块 9，拼图已完成"));
-    QCOMPARE(Said(window.ImageElement(9), QAccessible::Description), QString("空格，拼图已完成"));
+    QTest::mouseClick(game.window.CellView(9), Qt::LeftButton);
+    QCOMPARE(Said(game.window.CellView(0), QAccessible::Description),
+             QString("图块 9，拼图已完成"));
+    QCOMPARE(Said(game.window.CellView(9), QAccessible::Description), QString("空格，拼图已完成"));
 
-    testing::FindButton(window, "新游戏(&S)")->click();
-    QCOMPARE(Said(window.ImageElement(0), QAccessible::Description), QString("图块 9"));
+    testing::FindButton(game.window, "新游戏(&S)")->click();
+    QCOMPARE(Said(game.window.CellView(0), QAccessible::Description), QString("图块 9"));
   }
 
   void theSettingsPreviewSaysWhichPictureItShows() {
@@ -78,11 +75,9 @@ class AccessibilityTest : public QObject {
     const QString path = folder.filePath("我的照片.jpg");
     QVERIFY(photo.save(path));
 
-    CyclingRandom random(kSolvedDeal);
-    FakeServices fakes(random);
-    Kelvo window(fakes.services());
-    fakes.files.answers.push_back(path);
-    setGame dialog(window.store(), fakes.services(), &window);
+    OpenedGame game(kSolvedDeal);
+    game.fakes.files.answers.push_back(path);
+    SettingsDialog dialog(game.window.store(), game.fakes.services(), &game.window);
     auto* preview = dialog.findChild<ImageView*>("DispImage");
     QCOMPARE(Said(preview, QAccessible::Name), QString("图片预览"));
     QCOMPARE(Said(preview, QAccessible::Description), QString("内置图片 VeskamornA"));

@@ -38,7 +38,7 @@ TEST(BoardClick, EveryClickedCellAgainstEveryEmptyCell) {
       SCOPED_TRACE(testing::Message() << "clicked " << clicked << ", empty " << empty);
       const Cells before = WithEmptyCell(empty);
       Board board(before);
-      const ClickOutcome outcome = board.ImageElement_Click(clicked);
+      const ClickOutcome outcome = board.Click(clicked);
 
       Cells expected = before;
       const bool slides = kNeighbours.at(clicked).contains(empty);
@@ -59,26 +59,26 @@ TEST(BoardClick, CellZeroTriesTheExtraCellFirst) {
   // Several empty cells cannot arise in play, but they show the order of the
   // attempts: the extra cell wins over cells 1 and 3.
   Board board = BoardOf("8.6.43210.");
-  ASSERT_EQ(board.ImageElement_Click(0).move, (Move{0, 9}));
+  ASSERT_EQ(board.Click(0).move, (Move{0, 9}));
 }
 
 TEST(BoardClick, CellZeroMovesIntoTheGridWhenTheExtraCellIsTaken) {
   Board board = BoardOf("1.76543208");
-  EXPECT_EQ(board.ImageElement_Click(0).move, (Move{0, 1}));
+  EXPECT_EQ(board.Click(0).move, (Move{0, 1}));
   EXPECT_EQ(FormatCells(board.cells()), ".176543208");
 }
 
 TEST(BoardClick, MovedIsClearedByEveryClickOnAnActiveBoard) {
   Board board = BoardOf("876543210.");
-  board.ImageElement_Click(0);
+  board.Click(0);
   EXPECT_TRUE(board.Moved());
-  board.ImageElement_Click(5);  // nothing borders the empty cell 0 there
+  board.Click(5);  // nothing borders the empty cell 0 there
   EXPECT_FALSE(board.Moved());
 }
 
 TEST(BoardClick, TheExtraCellRunsTheCheckEvenWhenNothingMoves) {
   Board solved = BoardOf("876543210.");
-  const ClickOutcome outcome = solved.ImageElement_Click(9);
+  const ClickOutcome outcome = solved.Click(9);
   EXPECT_FALSE(outcome.move.has_value());
   EXPECT_TRUE(outcome.finished);
   EXPECT_FALSE(solved.Active());
@@ -86,7 +86,7 @@ TEST(BoardClick, TheExtraCellRunsTheCheckEvenWhenNothingMoves) {
 
 TEST(BoardClick, BringingPieceEightHomeFinishesTheGame) {
   Board board = BoardOf(".765432108");
-  const ClickOutcome outcome = board.ImageElement_Click(9);
+  const ClickOutcome outcome = board.Click(9);
   EXPECT_EQ(outcome.move, (Move{9, 0}));
   EXPECT_TRUE(outcome.finished);
   EXPECT_FALSE(board.Active());
@@ -97,17 +97,17 @@ TEST(BoardClick, UnsolvedBoardsAreNotFinished) {
   for (const char* text : {".675432108", "8765432.10", "876543201.", "1.76543208"}) {
     SCOPED_TRACE(text);
     Board board = BoardOf(text);
-    EXPECT_FALSE(board.ImageElement_Click(9).finished);
+    EXPECT_FALSE(board.Click(9).finished);
     EXPECT_TRUE(board.Active());
   }
 }
 
 TEST(BoardClick, AFinishedBoardIgnoresEveryClickUntilNewGame) {
   Board board = BoardOf(".765432108");
-  ASSERT_TRUE(board.ImageElement_Click(9).finished);
-  board.ImageElement_Click(0);  // would move piece 8 out again on an active board
+  ASSERT_TRUE(board.Click(9).finished);
+  board.Click(0);  // would move piece 8 out again on an active board
   for (int cell = 0; cell < kCellCount; ++cell) {
-    const ClickOutcome outcome = board.ImageElement_Click(cell);
+    const ClickOutcome outcome = board.Click(cell);
     EXPECT_FALSE(outcome.move.has_value() || outcome.finished) << "cell " << cell;
   }
   EXPECT_EQ(FormatCells(board.cells()), "876543210.");
@@ -115,7 +115,7 @@ TEST(BoardClick, AFinishedBoardIgnoresEveryClickUntilNewGame) {
   board.NewGame({8, 0, 1, 2, 3, 4, 5, 6, 7});
   EXPECT_TRUE(board.Active());
   EXPECT_TRUE(board.Started());
-  EXPECT_EQ(board.ImageElement_Click(0).move, (Move{0, 9}));
+  EXPECT_EQ(board.Click(0).move, (Move{0, 9}));
 }
 
 TEST(BoardDeal, TheFirstDealIsNotStartedAndNewGameIs) {
@@ -125,7 +125,7 @@ TEST(BoardDeal, TheFirstDealIsNotStartedAndNewGameIs) {
   EXPECT_TRUE(board.Active());
   EXPECT_EQ(FormatCells(board.cells()), "810234567.");
 
-  board.ImageElement_Click(0);  // piece 8 parked in cell 9
+  board.Click(0);  // piece 8 parked in cell 9
   board.NewGame({8, 7, 6, 5, 4, 3, 2, 1, 0});
   EXPECT_TRUE(board.Started());
   EXPECT_EQ(FormatCells(board.cells()), "876543210.");

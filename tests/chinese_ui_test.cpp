@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "glyphs.h"
 #include "platform/qt_message_box.h"
+#include "tests/support/glyphs.h"
 
 using namespace pellamy;
 

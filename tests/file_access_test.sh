@@ -6,9 +6,10 @@
 # fonts, translations and the like, and the one picture the player chose,
 # but no other file, and it may create, change or remove none at all.
 #
-#   file_access_test.sh PELLAMY AUTOPLAY_DIR SOURCE_DIR
+#   file_access_test.sh PELLAMY AUTOPLAY_DIR PRINT_LAYOUT SOURCE_DIR
 set -euo pipefail
-game=$1 autoplay=$2 source_dir=$3
+game=$1 autoplay=$2 print_layout=$3 source_dir=$4
+eval "$("$print_layout")"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -48,14 +49,9 @@ click_at() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
   sleep 0.3
 }
-# Cell i's centre: cells 8-6, 5-3, 2-0 left to right from the top, cell 9
-# right of cell 0.
-click_cell() {
-  local x=$((56 + 80 * (2 - $1 % 3))) y=$((78 + 116 * (2 - $1 / 3)))
-  [ "$1" -eq 9 ] && x=296 y=310
-  click_at "$window" "$x" "$y"
-}
-new_game() { click_at "$window" 322 126; }
+click_cell() { click_at "$window" "${cell_x[$1]}" "${cell_y[$1]}"; }
+click_command() { click_at "$window" "${command_x[$1]}" "${command_y[$1]}"; }
+new_game() { click_command 0; }
 
 window=$(wait_for_game_window)
 sleep 1
@@ -68,26 +64,26 @@ xdotool key --window "$box" Return
 wait_until_closed '^成功$'
 
 new_game
-click_at "$window" 322 158                       # 设置…
+click_command 1                                  # 设置…
 settings=$(wait_for_window '^设置游戏$')
-click_at "$settings" 200 160                     # 使用载入图片
-click_at "$settings" 260 186                     # 载入…
+click_at "$settings" "${use_loaded_picture_x[0]}" "${use_loaded_picture_y[0]}"  # 使用载入图片
+click_at "$settings" "${load_button_x[0]}" "${load_button_y[0]}"                # 载入…
 chooser=$(wait_for_window '^请选择游戏图片$')
 sleep 0.5
 xdotool windowfocus --sync "$chooser"
 xdotool type --delay 20 "$chosen"
 xdotool key Return
 wait_until_closed '^请选择游戏图片$'
-click_at "$settings" 172 222                     # 确定
+click_at "$settings" "${settings_ok_x[0]}" "${settings_ok_y[0]}"  # 确定
 wait_until_closed '^设置游戏$'
 new_game
 click_cell 0
 
-click_at "$window" 322 222                       # 关于…
+click_command 3                                  # 关于…
 about=$(wait_for_window '^关于 ')
-click_at "$about" 232 61                         # 确定
+click_at "$about" "${about_ok_x[0]}" "${about_ok_y[0]}"  # 确定
 wait_until_closed '^关于 '
-click_at "$window" 322 190                       # 退出
+click_command 2                                  # 退出
 wait "$tracer"
 
 # strace -ff keeps each thread's calls in a file of its own, whole.

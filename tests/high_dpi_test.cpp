@@ -1,19 +1,19 @@
 #include <QtTest>
 #include <cmath>
 
-#include "fake_services.h"
 #include "pictures/builtin_pictures.h"
 #include "platform/grid_cutter.h"
-#include "test_random.h"
-#include "ui/about.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/opened_game.h"
+#include "tests/support/test_random.h"
+#include "ui/about_dialog.h"
 #include "ui/image_view.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
 
 using namespace pellamy;
-using pellamy::testing::FakeServices;
+using pellamy::testing::OpenedGame;
 using pellamy::testing::RecordingUrlOpener;
-using pellamy::testing::SeededRandom;
 
 namespace {
 
@@ -56,18 +56,16 @@ class HighDpiTest : public QObject {
   }
 
   void piecesAreCutAndDrawnAtPhysicalPixels() {
-    SeededRandom random(11);
-    FakeServices fakes(random);
-    Kelvo window(fakes.services());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.size(), QSize(375, 386));
-    QCOMPARE(window.ImageElement(9)->geometry(), QRect(256, 252, 81, 117));
-    QCOMPARE(window.DispImage()->Picture().size(), QSize(61, 85) * ratio_);
+    OpenedGame game(11);
+    game.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game.window));
+    QCOMPARE(game.window.size(), QSize(375, 386));
+    QCOMPARE(game.window.CellView(9)->geometry(), QRect(256, 252, 81, 117));
+    QCOMPARE(game.window.Preview()->Picture().size(), QSize(61, 85) * ratio_);
 
     const int border = static_cast<int>(std::ceil(ratio_));
     for (int cell = 0; cell < kGridCells; ++cell) {
-      ImageView* view = window.ImageElement(cell);
+      ImageView* view = game.window.CellView(cell);
       const QImage piece = view->Picture().convertToFormat(QImage::Format_RGB32);
       QCOMPARE(piece.size(), QSize(81, 117) * ratio_);
       const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -79,18 +77,16 @@ class HighDpiTest : public QObject {
   }
 
   void piecesAreSharperThanALowDensityCutEnlarged() {
-    SeededRandom random(11);
-    FakeServices fakes(random);
-    Kelvo window(fakes.services());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const int piece = window.board().Piece(4);
-    const QImage dense = window.ImageElement(4)->grab().toImage();
+    OpenedGame game(11);
+    game.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game.window));
+    const int piece = game.window.board().Piece(4);
+    const QImage dense = game.window.CellView(4)->grab().toImage();
 
     // What a screen at scale 1 shows of the same piece, blown up to this one.
     GridCutter lowDensity;
     lowDensity.SetGrid(3, 3);
-    lowDensity.SetPicture(window.store().BGimage(), QSize(81, 117), 1.0);
+    lowDensity.SetPicture(game.window.store().CurrentPicture(), QSize(81, 117), 1.0);
     const QImage enlarged = lowDensity.Cell(piece).scaled(dense.size(), Qt::IgnoreAspectRatio,
                                                           Qt::SmoothTransformation);
     QVERIFY2(Detail(dense) > 1.2 * Detail(enlarged),
@@ -99,7 +95,7 @@ class HighDpiTest : public QObject {
 
   void iconsAndTheHandCursorStayCrisp() {
     RecordingUrlOpener urls;
-    frmAbout dialog(urls, nullptr);
+    AboutDialog dialog(urls, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const int factor = static_cast<int>(std::ceil(ratio_));
@@ -108,8 +104,8 @@ class HighDpiTest : public QObject {
     QCOMPARE(icon.size(), QSize(32, 32) * factor);
     QVERIFY(IsBlockEnlargement(icon, art, factor));
 
-    dialog.Label9()->SetMousePointer(LinkLabel::kCustomPointer);
-    const QCursor hand = dialog.Label9()->cursor();
+    dialog.HomePageLink()->SetMousePointer(LinkLabel::kCustomPointer);
+    const QCursor hand = dialog.HomePageLink()->cursor();
     QCOMPARE(hand.pixmap().size(), QSize(32, 32) * factor);
     QVERIFY(IsBlockEnlargement(hand.pixmap().toImage(), QImage(":/icons/hand-cursor.png"), factor));
     QCOMPARE(hand.hotSpot(), QPoint(5, 0));
@@ -118,11 +114,9 @@ class HighDpiTest : public QObject {
   // Qt's icons never enlarge: a full-size pixmap at this density means the
   // icon has art at least that large.
   void theWindowIconHasArtForEverySize() {
-    SeededRandom random(1);
-    FakeServices fakes(random);
-    Kelvo window(fakes.services());
+    OpenedGame game(1);
     for (int size : {16, 32, 48}) {
-      QCOMPARE(window.windowIcon().pixmap(QSize(size, size), ratio_).size(),
+      QCOMPARE(game.window.windowIcon().pixmap(QSize(size, size), ratio_).size(),
                QSize(size, size) * ratio_);
     }
   }

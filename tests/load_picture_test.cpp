@@ -1,11 +1,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "picture_fixtures.h"
 #include "platform/grid_cutter.h"
 #include "platform/picture_limits.h"
 #include "platform/picture_loader.h"
 #include "platform/reduced_decoding.h"
+#include "tests/support/picture_fixtures.h"
 
 using namespace pellamy;
 using namespace pellamy::testing;

@@ -4,17 +4,17 @@
 #include <QtTest>
 
 #include "board/board_text.h"
-#include "fake_services.h"
-#include "find_button.h"
-#include "test_random.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/find_button.h"
+#include "tests/support/opened_game.h"
+#include "tests/support/test_random.h"
+#include "ui/completion_text.h"
 #include "ui/image_view.h"
 
 using namespace pellamy;
-using pellamy::testing::CyclingRandom;
-using pellamy::testing::FakeServices;
 using pellamy::testing::FindButton;
 using pellamy::testing::kSolvedDeal;
-using pellamy::testing::SeededRandom;
+using pellamy::testing::OpenedGame;
 
 namespace {
 
@@ -22,10 +22,10 @@ void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
 // Each cell shows the piece the board says it holds: the same picture the
 // deal cut for that piece.
-void VerifyCellsShowTheBoard(const Kelvo& window, const std::array<QImage, 9>& pieces) {
+void VerifyCellsShowTheBoard(const MainWindow& window, const std::array<QImage, 9>& pieces) {
   for (int cell = 0; cell < kCellCount; ++cell) {
     const int piece = window.board().Piece(cell);
-    const QImage& shown = window.ImageElement(cell)->Picture();
+    const QImage& shown = window.CellView(cell)->Picture();
     if (piece == kEmpty) {
       QVERIFY2(shown.isNull(), qPrintable(QString("cell %1").arg(cell)));
     } else {
@@ -41,10 +41,10 @@ bool ShowActive(QWidget& window) {
   return QTest::qWaitForWindowActive(&window);
 }
 
-std::array<QImage, 9> PiecesOnBoard(const Kelvo& window) {
+std::array<QImage, 9> PiecesOnBoard(const MainWindow& window) {
   std::array<QImage, 9> pieces;
   for (int cell = 0; cell < kGridCells; ++cell) {
-    pieces[window.board().Piece(cell)] = window.ImageElement(cell)->Picture();
+    pieces[window.board().Piece(cell)] = window.CellView(cell)->Picture();
   }
   return pieces;
 }
@@ -56,25 +56,23 @@ class MainWindowTest : public QObject {
 
  private slots:
   void startsOnADealtGameOfBuiltInPictureThree() {
-    SeededRandom random(7);
-    FakeServices fakes(random);
-    Kelvo window(fakes.services());
-    QCOMPARE(window.store().PictureCode(), 2);
-    QCOMPARE(window.board().Piece(0), 8);
-    QVERIFY(!window.board().IsFull(kExtraCell));
-    QVERIFY(!window.board().Started());
+    OpenedGame game(7);
+    QCOMPARE(game.window.store().Code().Number(), 2);
+    QCOMPARE(game.window.board().Piece(0), 8);
+    QVERIFY(!game.window.board().IsFull(kExtraCell));
+    QVERIFY(!game.window.board().Started());
     for (int cell = 0; cell < kCellCount; ++cell) {
-      QCOMPARE(window.ImageElement(cell)->Picture().isNull(), cell == kExtraCell);
-      QVERIFY(window.ImageElement(cell)->Bordered());
-      QCOMPARE(window.ImageElement(cell)->focusPolicy(), Qt::NoFocus);
+      QCOMPARE(game.window.CellView(cell)->Picture().isNull(), cell == kExtraCell);
+      QVERIFY(game.window.CellView(cell)->Bordered());
+      QCOMPARE(game.window.CellView(cell)->focusPolicy(), Qt::NoFocus);
     }
-    QCOMPARE(window.DispImage()->Picture().size(), QSize(61, 85));
-    QCOMPARE(window.size(), QSize(375, 386));
-    QCOMPARE(window.minimumSize(), window.maximumSize());
-    QVERIFY(
-        !(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(window.windowTitle(), QString("Tilvane 拼拼图"));
-    QCOMPARE(window.windowIcon().availableSizes(),
+    QCOMPARE(game.window.Preview()->Picture().size(), QSize(61, 85));
+    QCOMPARE(game.window.size(), QSize(375, 386));
+    QCOMPARE(game.window.minimumSize(), game.window.maximumSize());
+    QVERIFY(!(game.window.windowFlags() &
+              (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(game.window.windowTitle(), QString("Tilvane 拼拼图"));
+    QCOMPARE(game.window.windowIcon().availableSizes(),
              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
   }
 
@@ -92,89 +90,82 @@ class MainWindowTest : public QObject {
   void cellsSitAtTheirPlaces() {
     QFETCH(int, cell);
     QFETCH(QRect, place);
-    SeededRandom random(1);
-    FakeServices fakes(random);
-    Kelvo window(fakes.services());
-    QCOMPARE((cell < 0 ? window.DispImage() : window.ImageElement(cell))->geometry(), place);
+    OpenedGame game(1);
+    QCOMPARE((cell < 0 ? game.window.Preview() : game.window.CellView(cell))->geometry(), place);
   }
 
   void clickingCellsMovesPiecesWithoutRescaling() {
-    SeededRandom random(3);
-    FakeServices fakes(random);
-    Kelvo window(fakes.services());
-    window.show();
-    const std::array<QImage, 9> pieces = PiecesOnBoard(window);
+    OpenedGame game(3);
+    game.window.show();
+    const std::array<QImage, 9> pieces = PiecesOnBoard(game.window);
 
-    Click(window.ImageElement(0));
-    QCOMPARE(window.board().Piece(kExtraCell), 8);
-    VerifyCellsShowTheBoard(window, pieces);
+    Click(game.window.CellView(0));
+    QCOMPARE(game.window.board().Piece(kExtraCell), 8);
+    VerifyCellsShowTheBoard(game.window, pieces);
 
-    QTest::mouseClick(window.ImageElement(1), Qt::RightButton);
-    QVERIFY(window.board().IsFull(1));
+    QTest::mouseClick(game.window.CellView(1), Qt::RightButton);
+    QVERIFY(game.window.board().IsFull(1));
 
-    Click(window.ImageElement(1));
-    QVERIFY(!window.board().IsFull(1));
-    VerifyCellsShowTheBoard(window, pieces);
-    QVERIFY(fakes.messages.shown.empty());
+    Click(game.window.CellView(1));
+    QVERIFY(!game.window.board().IsFull(1));
+    VerifyCellsShowTheBoard(game.window, pieces);
+    QVERIFY(game.fakes.messages.shown.empty());
   }
 
   void winningFreezesTheBoardBeforeTheBoxShows() {
-    CyclingRandom random(kSolvedDeal);
-    FakeServices fakes(random);
-    Kelvo window(fakes.services());
-    window.show();
+    OpenedGame game(kSolvedDeal);
+    game.window.show();
     bool anyBorderUnderTheBox = true;
-    fakes.messages.onShow = [&] {
+    game.fakes.messages.onShow = [&] {
       anyBorderUnderTheBox = false;
       for (int cell = 0; cell < kCellCount; ++cell) {
-        anyBorderUnderTheBox = anyBorderUnderTheBox || window.ImageElement(cell)->Bordered();
+        anyBorderUnderTheBox = anyBorderUnderTheBox || game.window.CellView(cell)->Bordered();
       }
     };
 
-    Click(window.ImageElement(0));
-    Click(window.ImageElement(9));
-    QCOMPARE(fakes.messages.shown.size(), std::size_t{1});
-    QCOMPARE(fakes.messages.shown[0].text, QString("谢谢你，英雄救美。"));
-    QCOMPARE(fakes.messages.shown[0].title, QString("成功"));
-    QCOMPARE(fakes.messages.shown[0].owner, &window);
+    Click(game.window.CellView(0));
+    Click(game.window.CellView(9));
+    QCOMPARE(game.fakes.messages.shown.size(), std::size_t{1});
+    const CompletionMessage rescue = CompletionMessageFor(PictureCode::BuiltIn(2), false);
+    QCOMPARE(game.fakes.messages.shown[0].text, rescue.text);
+    QCOMPARE(game.fakes.messages.shown[0].title, rescue.title);
+    QCOMPARE(game.fakes.messages.shown[0].owner, &game.window);
     QVERIFY(!anyBorderUnderTheBox);
 
-    const QString frozen = QString::fromStdString(FormatCells(window.board().cells()));
-    for (int cell = 0; cell < kCellCount; ++cell) Click(window.ImageElement(cell));
-    QCOMPARE(QString::fromStdString(FormatCells(window.board().cells())), frozen);
-    QCOMPARE(fakes.messages.shown.size(), std::size_t{1});
+    const QString frozen = QString::fromStdString(FormatCells(game.window.board().cells()));
+    for (int cell = 0; cell < kCellCount; ++cell) Click(game.window.CellView(cell));
+    QCOMPARE(QString::fromStdString(FormatCells(game.window.board().cells())), frozen);
+    QCOMPARE(game.fakes.messages.shown.size(), std::size_t{1});
 
-    Click(FindButton(window, "新游戏(&S)"));
-    QVERIFY(window.board().Active());
-    QVERIFY(window.board().Started());
-    for (int cell = 0; cell < kCellCount; ++cell) QVERIFY(window.ImageElement(cell)->Bordered());
+    Click(FindButton(game.window, "新游戏(&S)"));
+    QVERIFY(game.window.board().Active());
+    QVERIFY(game.window.board().Started());
+    for (int cell = 0; cell < kCellCount; ++cell) QVERIFY(game.window.CellView(cell)->Bordered());
   }
 
   void aLoadedPictureDealtByNewGameGivesTheFaceBack() {
-    CyclingRandom random(kSolvedDeal);
-    FakeServices fakes(random);
-    Kelvo window(fakes.services());
+    OpenedGame game(kSolvedDeal);
     QImage photo(90, 90, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
-    window.store().ConfirmLoaded(photo);
+    game.window.store().ConfirmLoaded(photo);
 
-    Click(window.ImageElement(9));  // dealt at start-up: not started
-    Click(FindButton(window, "新游戏(&S)"));
-    QCOMPARE(window.DispImage()->Picture().pixelColor(30, 40), QColor(Qt::darkCyan));
-    Click(window.ImageElement(9));
-    QCOMPARE(fakes.messages.shown.size(), std::size_t{2});
-    QCOMPARE(fakes.messages.shown[0].text, QString("谢谢你，英雄救美。"));
-    QCOMPARE(fakes.messages.shown[1].text, QString("谢谢你，还我面目。"));
+    Click(game.window.CellView(9));  // dealt at start-up: not started
+    Click(FindButton(game.window, "新游戏(&S)"));
+    QCOMPARE(game.window.Preview()->Picture().pixelColor(30, 40), QColor(Qt::darkCyan));
+    Click(game.window.CellView(9));
+    QCOMPARE(game.fakes.messages.shown.size(), std::size_t{2});
+    QCOMPARE(game.fakes.messages.shown[0].text,
+             CompletionMessageFor(PictureCode::Loaded(), false).text);
+    QCOMPARE(game.fakes.messages.shown[1].text,
+             CompletionMessageFor(PictureCode::Loaded(), true).text);
   }
 
   void buttonsHaveCaptionsPlacesAndTabOrder() {
-    SeededRandom random(1);
-    FakeServices fakes(random);
-    Kelvo window(fakes.services());
+    OpenedGame game(1);
     const QStringList captions = {"新游戏(&S)", "设置(&T)…", "退出(&X)", "关于(&A)…"};
     QWidget* previous = nullptr;
     for (int i = 0; i < captions.size(); ++i) {
-      QPushButton* button = FindButton(window, captions[i]);
+      QPushButton* button = FindButton(game.window, captions[i]);
       QVERIFY2(button, qPrintable(captions[i]));
       QCOMPARE(button->geometry(), QRect(288, 116 + 32 * i, 69, 21));
       QVERIFY(!button->isDefault());
@@ -184,27 +175,23 @@ class MainWindowTest : public QObject {
   }
 
   void newGameHasTheFocusAndEnterPressesIt() {
-    SeededRandom random(5);
-    FakeServices fakes(random);
-    Kelvo window(fakes.services());
-    QVERIFY(ShowActive(window));
-    QCOMPARE(QApplication::focusWidget(), FindButton(window, "新游戏(&S)"));
+    OpenedGame game(5);
+    QVERIFY(ShowActive(game.window));
+    QCOMPARE(QApplication::focusWidget(), FindButton(game.window, "新游戏(&S)"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QVERIFY(window.board().Started());
+    QVERIFY(game.window.board().Started());
   }
 
   void accessKeysActAsClicks() {
-    SeededRandom random(5);
-    FakeServices fakes(random);
-    Kelvo window(fakes.services());
-    QVERIFY(ShowActive(window));
-    QVERIFY(!window.board().Started());
+    OpenedGame game(5);
+    QVERIFY(ShowActive(game.window));
+    QVERIFY(!game.window.board().Started());
     // An access key presses its button the way a click does, animation
     // included, so the command runs a moment later.
-    QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
-    QTRY_VERIFY(window.board().Started());
-    QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
-    QTRY_VERIFY(!window.isVisible());
+    QTest::keyClick(&game.window, Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(game.window.board().Started());
+    QTest::keyClick(&game.window, Qt::Key_X, Qt::AltModifier);
+    QTRY_VERIFY(!game.window.isVisible());
   }
 
   // The frame, the borders and the pieces as a player sees them.
@@ -223,24 +210,20 @@ class MainWindowTest : public QObject {
   void grabShowsFrameAndBorders() {
     QFETCH(QPoint, point);
     QFETCH(QColor, colour);
-    SeededRandom random(1);
-    FakeServices fakes(random);
-    Kelvo window(fakes.services());
-    window.show();
-    QCOMPARE(window.grab().toImage().pixelColor(point), colour);
+    OpenedGame game(1);
+    game.window.show();
+    QCOMPARE(game.window.grab().toImage().pixelColor(point), colour);
   }
 
   void bordersGoOffWithTheWin() {
-    CyclingRandom random(kSolvedDeal);
-    FakeServices fakes(random);
-    Kelvo window(fakes.services());
-    window.show();
+    OpenedGame game(kSolvedDeal);
+    game.window.show();
     const QPoint cornerOfCell8(16, 20), insideCell8(40, 60);
-    QImage before = window.grab().toImage();
+    QImage before = game.window.grab().toImage();
     QCOMPARE(before.pixelColor(cornerOfCell8), QColor(Qt::black));
 
-    Click(window.ImageElement(9));
-    QImage after = window.grab().toImage();
+    Click(game.window.CellView(9));
+    QImage after = game.window.grab().toImage();
     QVERIFY(after.pixelColor(cornerOfCell8) != QColor(Qt::black));
     QCOMPARE(after.pixelColor(insideCell8), before.pixelColor(insideCell8));
   }

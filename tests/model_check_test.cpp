@@ -10,14 +10,15 @@
 #include <random>
 #include <vector>
 
-#include "deal_draws.h"
-#include "fake_services.h"
-#include "find_button.h"
-#include "picture_fixtures.h"
 #include "platform/grid_cutter.h"
-#include "ui/window_layout.h"
+#include "tests/support/deal_draws.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/find_button.h"
+#include "tests/support/picture_fixtures.h"
+#include "ui/completion_text.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
+#include "ui/window_layout.h"
 
 using namespace pellamy;
 using namespace pellamy::testing;
@@ -85,7 +86,9 @@ struct ReferenceBoard {
 
   // The picture current when the puzzle is solved decides the message.
   QString ExpectedMessage() const {
-    return pictureCode == kLoadedPicture && started ? "谢谢你，还我面目。" : "谢谢你，英雄救美。";
+    static const QString face = CompletionMessageFor(PictureCode::Loaded(), true).text;
+    static const QString rescue = CompletionMessageFor(PictureCode::BuiltIn(0), true).text;
+    return pictureCode == kLoadedPicture && started ? face : rescue;
   }
 
   // The cells the piece in cell could slide to: its neighbours.
@@ -206,7 +209,7 @@ class Session {
 
   // Clicks the window's cell the reference board has just been clicked on.
   QString Clicked(int cell, bool wasActive) {
-    QTest::mouseClick(window_.ImageElement(cell), Qt::LeftButton);
+    QTest::mouseClick(window_.CellView(cell), Qt::LeftButton);
     ++clicks_;
     if (!wasActive) ++frozenClicks_;
     const QString error = Differences();
@@ -234,9 +237,9 @@ class Session {
     }
     GridCutter cutter;
     cutter.SetGrid(3, 3);
-    cutter.SetPicture(window_.store().BGimage(), kCellSize, window_.devicePixelRatioF());
+    cutter.SetPicture(window_.store().CurrentPicture(), kCellSize, window_.devicePixelRatioF());
     for (int cell = 0; cell < kGridCells; ++cell) {
-      const QImage& shown = window_.ImageElement(cell)->Picture();
+      const QImage& shown = window_.CellView(cell)->Picture();
       if (shown != cutter.Cell(dealt[cell]))
         return QString("cell %1 shows a wrong piece").arg(cell);
       pieceKeys_[dealt[cell]] = shown.cacheKey();
@@ -254,7 +257,7 @@ class Session {
 
   QString CellDifference(int cell) const {
     const int piece = reference_.pieces[cell];
-    const ImageView& view = *window_.ImageElement(cell);
+    const ImageView& view = *window_.CellView(cell);
     if (window_.board().Piece(cell) != piece) {
       return QString("board %1, reference %2")
           .arg(Describe(window_.board().cells()), Describe(reference_.pieces));
@@ -279,7 +282,8 @@ class Session {
       return QString("%1 boxes for %2 wins").arg(shown.size()).arg(reference_.wins);
     }
     if (!shown.empty() &&
-        (shown.back().text != reference_.lastMessage || shown.back().title != "成功")) {
+        (shown.back().text != reference_.lastMessage ||
+         shown.back().title != CompletionMessageFor(PictureCode::Loaded(), true).title)) {
       return "wrong box: " + shown.back().text;
     }
     return {};
@@ -288,7 +292,7 @@ class Session {
   DealDraws draws_;
   FakeServices fakes_;
   std::mt19937 script_;
-  Kelvo window_;
+  MainWindow window_;
   QPushButton* newGame_ = nullptr;
   ReferenceBoard reference_;
   std::array<qint64, kGridCells> pieceKeys_{};

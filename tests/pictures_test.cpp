@@ -1,8 +1,8 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "board/picture_code.h"
 #include "pictures/builtin_pictures.h"
+#include "pictures/picture_code.h"
 #include "pictures/picture_store.h"
 #include "platform/grid_cutter.h"
 #include "platform/picture_scaling.h"
@@ -44,60 +44,60 @@ class PicturesTest : public QObject {
 
  private slots:
   void builtInPicturesHaveTheirKeysAndSizes_data() {
-    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("index");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("1") << 1 << "OrlantheA" << QSize(394, 727);
-    QTest::newRow("2") << 2 << "OrlantheB" << QSize(458, 686);
-    QTest::newRow("3") << 3 << "VeskamornA" << QSize(282, 400);
-    QTest::newRow("4") << 4 << "VeskamornB" << QSize(274, 400);
+    QTest::newRow("0") << 0 << "OrlantheA" << QSize(394, 727);
+    QTest::newRow("1") << 1 << "OrlantheB" << QSize(458, 686);
+    QTest::newRow("2") << 2 << "VeskamornA" << QSize(282, 400);
+    QTest::newRow("3") << 3 << "VeskamornB" << QSize(274, 400);
   }
   void builtInPicturesHaveTheirKeysAndSizes() {
-    QFETCH(int, entry);
+    QFETCH(int, index);
     QFETCH(QString, key);
     QFETCH(QSize, size);
     const ImageList list = MakeBuiltInPictures();
     QCOMPARE(list.Count(), 4);
-    QCOMPARE(list.Key(entry), key);
-    QCOMPARE(list.ListImages(entry).size(), size);
+    QCOMPARE(list.Key(index), key);
+    QCOMPARE(list.Picture(index).size(), size);
   }
 
-  void storeStartsOnBuiltInPictureThree() {
+  void storeStartsOnTheThirdBuiltInPicture() {
     const PictureStore store(MakeBuiltInPictures());
-    QVERIFY(SamePixels(store.BGimage(), store.BuiltIns().ListImages(3)));
-    QCOMPARE(store.PictureCode(), 2);
-    QCOMPARE(store.LastPict(), 2);
-    QVERIFY(store.tempImage().isNull());
+    QVERIFY(SamePixels(store.CurrentPicture(), store.BuiltIns().Picture(2)));
+    QVERIFY(store.Code() == PictureCode::BuiltIn(2));
+    QCOMPARE(store.LastBuiltInChoice(), 2);
+    QVERIFY(store.LastLoadedPicture().isNull());
   }
 
-  // The store through a player's choices: code, picture and LastPict move
+  // The store through a player's choices: code, picture and last built-in choice move
   // together, and the last loaded picture outlives later choices.
   void storeKeepsCodeAndPictureInStep() {
     PictureStore store(MakeBuiltInPictures());
     const QImage photo = NinthsPicture(QSize(30, 30));
 
     store.ConfirmBuiltIn(0);
-    QVERIFY(SamePixels(store.BGimage(), store.BuiltIns().ListImages(1)));
-    QCOMPARE(store.PictureCode(), 0);
-    QCOMPARE(store.LastPict(), 0);
+    QVERIFY(SamePixels(store.CurrentPicture(), store.BuiltIns().Picture(0)));
+    QVERIFY(store.Code() == PictureCode::BuiltIn(0));
+    QCOMPARE(store.LastBuiltInChoice(), 0);
 
     store.RememberLoaded(photo);
-    QCOMPARE(store.tempImage(), photo);
-    QCOMPARE(store.PictureCode(), 0);
+    QCOMPARE(store.LastLoadedPicture(), photo);
+    QVERIFY(store.Code() == PictureCode::BuiltIn(0));
 
     QVERIFY(!store.ConfirmLoaded(QImage()));
-    QCOMPARE(store.PictureCode(), 0);
+    QVERIFY(store.Code() == PictureCode::BuiltIn(0));
 
     QVERIFY(store.ConfirmLoaded(photo));
-    QCOMPARE(store.BGimage(), photo);
-    QCOMPARE(store.PictureCode(), kLoadedPictureCode);
-    QCOMPARE(store.LastPict(), 0);
+    QCOMPARE(store.CurrentPicture(), photo);
+    QVERIFY(store.Code().IsLoaded());
+    QCOMPARE(store.LastBuiltInChoice(), 0);
 
     store.ConfirmBuiltIn(3);
-    QVERIFY(SamePixels(store.BGimage(), store.BuiltIns().ListImages(4)));
-    QCOMPARE(store.PictureCode(), 3);
-    QCOMPARE(store.LastPict(), 3);
-    QCOMPARE(store.tempImage(), photo);
+    QVERIFY(SamePixels(store.CurrentPicture(), store.BuiltIns().Picture(3)));
+    QVERIFY(store.Code() == PictureCode::BuiltIn(3));
+    QCOMPARE(store.LastBuiltInChoice(), 3);
+    QCOMPARE(store.LastLoadedPicture(), photo);
   }
 
   void cutterNumbersCellsRowByRow_data() {

@@ -9,8 +9,8 @@
 #include <QtTest>
 
 #include "platform/chinese_ui.h"
+#include "tests/support/while_modal.h"
 #include "ui/picture_file_filters.h"
-#include "while_modal.h"
 
 using namespace pellamy;
 using pellamy::testing::WhileModal;

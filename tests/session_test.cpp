@@ -9,15 +9,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "deal_draws.h"
-#include "fake_services.h"
-#include "find_button.h"
-#include "picture_fixtures.h"
-#include "ui/about.h"
+#include "tests/support/deal_draws.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/find_button.h"
+#include "tests/support/picture_fixtures.h"
+#include "tests/support/while_modal.h"
+#include "ui/about_dialog.h"
+#include "ui/completion_text.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
-#include "ui/set_game.h"
-#include "while_modal.h"
+#include "ui/settings_dialog.h"
 
 using namespace pellamy;
 using namespace pellamy::testing;
@@ -43,7 +44,7 @@ constexpr int kClicksPerGame = 20;
 constexpr int kWinningRound[] = {0, 1, 4, 3, 0, 9};
 constexpr int kTimesRound = 3;
 
-const QString kWinTitle = QStringLiteral("成功");
+const QString kWinTitle = CompletionMessageFor(PictureCode::BuiltIn(0), true).title;
 
 qint64 ResidentBytes() {
   QFile statm("/proc/self/statm");
@@ -87,7 +88,7 @@ class Evening {
       WinGame();
     } else {
       Click(FindButton(window_, "新游戏(&S)"));
-      for (int click = 0; click < kClicksPerGame; ++click) Click(window_.ImageElement(Cell()));
+      for (int click = 0; click < kClicksPerGame; ++click) Click(window_.CellView(Cell()));
     }
     if (game % 10 == 0) VisitSettings(visits_[game / 10 % visits_.size()]);
     if (game % 10 == 5) ReadAbout();
@@ -105,12 +106,12 @@ class Evening {
     draws_.DealSolvedNext();
     Click(FindButton(window_, "新游戏(&S)"));
     for (int round = 0; round < kTimesRound; ++round) {
-      for (int cell : kWinningRound) Click(window_.ImageElement(cell));
+      for (int cell : kWinningRound) Click(window_.CellView(cell));
     }
   }
 
   void VisitSettings(const SettingsVisit& visit) {
-    const WhileModal<setGame> whileOpen([&](setGame& dialog) {
+    const WhileModal<SettingsDialog> whileOpen([&](SettingsDialog& dialog) {
       QAbstractButton* loaded = Control(dialog, "Checkload");
       if (loaded->isChecked() != visit.load.has_value()) Click(loaded);
       if (visit.load) {
@@ -129,14 +130,14 @@ class Evening {
   }
 
   void ReadAbout() {
-    const WhileModal<frmAbout> whileOpen([](frmAbout& dialog) { Click(dialog.Command1()); });
+    const WhileModal<AboutDialog> whileOpen([](AboutDialog& dialog) { Click(dialog.OkButton()); });
     Click(FindButton(window_, "关于(&A)…"));
   }
 
   QTemporaryDir folder_;
   DealDraws draws_;
   FakeServices fakes_;
-  Kelvo window_;
+  MainWindow window_;
   std::vector<SettingsVisit> visits_;
 };
 

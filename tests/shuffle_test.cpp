@@ -9,7 +9,7 @@
 
 #include "board/board.h"
 #include "board/board_text.h"
-#include "test_random.h"
+#include "tests/support/test_random.h"
 
 namespace pellamy {
 namespace {
@@ -67,7 +67,7 @@ class Reachable {
       queue.pop_front();
       for (int cell = 0; cell < kCellCount; ++cell) {
         Board board(cells);
-        board.ImageElement_Click(cell);
+        board.Click(cell);
         if (seen_.insert(PackCells(board.cells())).second) queue.push_back(board.cells());
       }
     }

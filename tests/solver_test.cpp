@@ -11,7 +11,7 @@ namespace {
 bool FinishesTheGame(const char* start, const std::vector<int>& clicks) {
   Board board(ParseCells(start));
   for (std::size_t i = 0; i < clicks.size(); ++i) {
-    if (board.ImageElement_Click(clicks[i]).finished) return i + 1 == clicks.size();
+    if (board.Click(clicks[i]).finished) return i + 1 == clicks.size();
   }
   return false;
 }

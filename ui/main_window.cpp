@@ -4,21 +4,18 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "board/completion.h"
 #include "board/shuffle.h"
 #include "pictures/builtin_pictures.h"
 #include "platform/picture_scaling.h"
-#include "ui/about.h"
-#include "ui/window_layout.h"
+#include "ui/about_dialog.h"
 #include "ui/cell_accessibility.h"
+#include "ui/completion_text.h"
 #include "ui/image_view.h"
-#include "ui/set_game.h"
+#include "ui/settings_dialog.h"
+#include "ui/window_layout.h"
 
 namespace pellamy {
 namespace {
-
-constexpr QSize kClientSize(375, 386);
-constexpr QRect kPreviewRect(292, 20, 61, 85);
 
 // The raised bevel around the board and the extra cell, as one closed
 // outline: white on the top and left edges, grey on the bottom and right.
@@ -56,61 +53,67 @@ QIcon AppIcon() {
   return icon;
 }
 
+// One of the commands in the column beside the board, top to bottom.
 struct Command {
+  const char* objectName;
   const char* caption;
-  int top;
-  void (Kelvo::*handler)();
+  void (MainWindow::*handler)();
 };
 
 }  // namespace
 
-Kelvo::Kelvo(const Services& services, QWidget* parent)
+MainWindow::MainWindow(const Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       services_(services),
       store_(MakeBuiltInPictures()) {
   setWindowTitle(QStringLiteral("Tilvane 拼拼图"));
   setWindowIcon(AppIcon());
-  setFixedSize(kClientSize);
+  setFixedSize(kMainWindowSize);
   CreateCells();
-  CreateButtons();
-  Form_Load();
+  CreateCommands();
+  DealFirstGame();
 }
 
-void Kelvo::CreateCells() {
-  DispImage_ = new ImageView(this);
-  DispImage_->setGeometry(kPreviewRect);
-  DispImage_->setAccessibleName(QStringLiteral("整幅图画预览"));
-  DispImage_->setAccessibleDescription(QStringLiteral("拼好后的完整图画"));
+// Every control's object name is its name in the game's original design
+// (ImageElement3, DispImage, commNew, ...), so tests and UI automation can
+// find it by that name.
+void MainWindow::CreateCells() {
+  preview_ = new ImageView(this);
+  preview_->setObjectName("DispImage");
+  preview_->setGeometry(kPreviewRect);
+  preview_->setAccessibleName(QStringLiteral("整幅图画预览"));
+  preview_->setAccessibleDescription(QStringLiteral("拼好后的完整图画"));
   for (int cell = 0; cell < kCellCount; ++cell) {
     auto* view = new ImageView(this);
+    view->setObjectName(QStringLiteral("ImageElement%1").arg(cell));
     view->setGeometry(CellRect(cell));
     view->setAccessibleName(CellAccessibleName(cell));
-    connect(view, &ImageView::Click, this, [this, cell] { ImageElement_Click(cell); });
-    ImageElement_[cell] = view;
+    connect(view, &ImageView::Click, this, [this, cell] { OnCellClicked(cell); });
+    cellViews_[cell] = view;
   }
 }
 
-void Kelvo::CreateButtons() {
-  const Command commands[] = {
-      {"新游戏(&S)", 116, &Kelvo::commNew_Click},
-      {"设置(&T)…", 148, &Kelvo::commsetGame_Click},
-      {"退出(&X)", 180, &Kelvo::commExit_Click},
-      {"关于(&A)…", 212, &Kelvo::commAbout_Click},
+// Created in tab order, so the keyboard walks them top to bottom and New
+// game has the focus when the window opens.
+void MainWindow::CreateCommands() {
+  const Command commands[kCommandCount] = {
+      {"commNew", "新游戏(&S)", &MainWindow::OnNewGameClicked},
+      {"commsetGame", "设置(&T)…", &MainWindow::OnSettingsClicked},
+      {"commExit", "退出(&X)", &MainWindow::OnExitClicked},
+      {"commAbout", "关于(&A)…", &MainWindow::OnAboutClicked},
   };
-  for (const Command& command : commands) {
-    auto* button = new QPushButton(QString::fromUtf8(command.caption), this);
-    button->setGeometry(288, command.top, 69, 21);
+  for (int row = 0; row < kCommandCount; ++row) {
+    auto* button = new QPushButton(QString::fromUtf8(commands[row].caption), this);
+    button->setObjectName(commands[row].objectName);
+    button->setGeometry(CommandRect(row));
     button->setAutoDefault(true);  // Enter presses the focused button; none is the default
-    connect(button, &QPushButton::clicked, this, command.handler);
-    if (!commNew_) commNew_ = button;
+    connect(button, &QPushButton::clicked, this, commands[row].handler);
   }
-  // Created in tab order, so the keyboard walks them top to bottom and New
-  // game has the focus when the window opens.
 }
 
-void Kelvo::Form_Load() {
-  PictureClip1_.SetGrid(3, 3);
+void MainWindow::DealFirstGame() {
+  gridCutter_.SetGrid(3, 3);
   board_.Deal(Shuffle());
   ShowBoard();
 }
@@ -118,52 +121,50 @@ void Kelvo::Form_Load() {
 // Cuts the current picture into the pieces shown on the board, fills the
 // preview, and draws where the pieces go. This is the only place pictures
 // are scaled: a move only hands a piece to another cell.
-Arrangement Kelvo::Shuffle() {
+Arrangement MainWindow::Shuffle() {
   const qreal ratio = devicePixelRatioF();
-  PictureClip1_.SetPicture(store_.BGimage(), kCellSize, ratio);
-  for (int piece = 0; piece < kGridCells; ++piece) pieces_[piece] = PictureClip1_.Cell(piece);
-  DispImage_->SetPicture(StretchForView(store_.BGimage(), kPreviewRect.size(), ratio));
+  gridCutter_.SetPicture(store_.CurrentPicture(), kCellSize, ratio);
+  for (int piece = 0; piece < kGridCells; ++piece) pieces_[piece] = gridCutter_.Cell(piece);
+  preview_->SetPicture(StretchForView(store_.CurrentPicture(), kPreviewRect.size(), ratio));
   return DrawArrangement(services_.random);
 }
 
-void Kelvo::ShowBoard() {
+void MainWindow::ShowBoard() {
   for (int cell = 0; cell < kCellCount; ++cell) {
     const int piece = board_.Piece(cell);
-    ImageElement_[cell]->SetPicture(piece == kEmpty ? QImage() : pieces_[piece]);
-    ImageElement_[cell]->SetBordered(board_.Active());
-    ImageElement_[cell]->setAccessibleDescription(
-        CellAccessibleDescription(piece, board_.Active()));
+    cellViews_[cell]->SetPicture(piece == kEmpty ? QImage() : pieces_[piece]);
+    cellViews_[cell]->SetBordered(board_.Active());
+    cellViews_[cell]->setAccessibleDescription(CellAccessibleDescription(piece, board_.Active()));
   }
 }
 
-void Kelvo::ImageElement_Click(int Index) {
-  const ClickOutcome outcome = board_.ImageElement_Click(Index);
+void MainWindow::OnCellClicked(int cell) {
+  const ClickOutcome outcome = board_.Click(cell);
   ShowBoard();
   if (outcome.finished) {
-    const CompletionMessage message = CompletionMessageFor(store_.PictureCode(), board_.Started());
-    services_.messages.Show(this, QString::fromUtf8(message.text.data(), message.text.size()),
-                            QString::fromUtf8(message.title.data(), message.title.size()));
+    const CompletionMessage message = CompletionMessageFor(store_.Code(), board_.Started());
+    services_.messages.Show(this, message.text, message.title);
   }
 }
 
-void Kelvo::commNew_Click() {
+void MainWindow::OnNewGameClicked() {
   board_.NewGame(Shuffle());
   ShowBoard();
 }
 
-void Kelvo::commsetGame_Click() {
-  setGame dialog(store_, services_, this);
+void MainWindow::OnSettingsClicked() {
+  SettingsDialog dialog(store_, services_, this);
   dialog.exec();
 }
 
-void Kelvo::commExit_Click() { close(); }
+void MainWindow::OnExitClicked() { close(); }
 
-void Kelvo::commAbout_Click() {
-  frmAbout dialog(services_.urls, this);
+void MainWindow::OnAboutClicked() {
+  AboutDialog dialog(services_.urls, this);
   dialog.exec();
 }
 
-void Kelvo::paintEvent(QPaintEvent*) {
+void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   for (const FrameLine& line : kFrame) painter.fillRect(FrameLineRect(line), line.colour);
 }

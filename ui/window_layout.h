@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "board/board.h"
+#include "board/neighbours.h"
 
 // Where things sit in the game's windows, in logical pixels from the
 // top-left of each window's client area. The windows place their controls

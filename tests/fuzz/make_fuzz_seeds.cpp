@@ -8,7 +8,7 @@
 #include <QtEndian>
 #include <cstdio>
 
-#include "../picture_fixtures.h"
+#include "tests/support/picture_fixtures.h"
 
 using namespace pellamy::testing;
 

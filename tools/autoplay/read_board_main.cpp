@@ -1,10 +1,11 @@
 // Reads which piece lies in each cell from a screenshot of the main window
-// showing a game of built-in picture 3, and prints the board in the form
+// showing a game of the third built-in picture (the first deal), and prints the board in the form
 // pellamy-solve reads, e.g.  read-board shot.png  ->  841273650.
 #include <QGuiApplication>
 #include <QImage>
 #include <iostream>
 
+#include "board/board.h"
 #include "pictures/builtin_pictures.h"
 #include "platform/grid_cutter.h"
 #include "ui/window_layout.h"
@@ -53,7 +54,7 @@ int main(int argc, char* argv[]) {
   const QImage shot = QImage(argv[1]).convertToFormat(QImage::Format_RGB32);
   GridCutter pieces;
   pieces.SetGrid(3, 3);
-  pieces.SetPicture(MakeBuiltInPictures().ListImages(3), kCellSize, 1.0);
+  pieces.SetPicture(MakeBuiltInPictures().Picture(2), kCellSize, 1.0);
   for (int cell = 0; cell < kCellCount; ++cell) {
     const int piece = PieceShownIn(shot.copy(CellRect(cell)), pieces);
     std::cout << (piece == kEmpty ? '.' : static_cast<char>('0' + piece));

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "test_random.h"
+#include "tests/support/test_random.h"
 
 namespace pellamy::testing {
 

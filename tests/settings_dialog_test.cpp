@@ -1,4 +1,4 @@
-#include "ui/set_game.h"
+#include "ui/settings_dialog.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -9,15 +9,16 @@
 #include <map>
 #include <optional>
 
-#include "board/picture_code.h"
-#include "fake_services.h"
-#include "find_button.h"
-#include "picture_fixtures.h"
+#include "pictures/picture_code.h"
 #include "platform/picture_scaling.h"
-#include "test_random.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/find_button.h"
+#include "tests/support/picture_fixtures.h"
+#include "tests/support/test_random.h"
+#include "tests/support/while_modal.h"
 #include "ui/image_view.h"
+#include "ui/load_failure_text.h"
 #include "ui/main_window.h"
-#include "while_modal.h"
 
 using namespace pellamy;
 using namespace pellamy::testing;
@@ -35,16 +36,16 @@ Control* Find(const QWidget& parent, const QString& name) {
   return control;
 }
 
-QRadioButton* Optpict(const setGame& dialog, int index) {
+QRadioButton* Optpict(const SettingsDialog& dialog, int index) {
   return Find<QRadioButton>(dialog, QStringLiteral("Optpict%1").arg(index));
 }
 
-const QImage& Preview(const setGame& dialog) {
+const QImage& Preview(const SettingsDialog& dialog) {
   return Find<ImageView>(dialog, "DispImage")->Picture();
 }
 
 // What the preview shows for a picture: the picture stretched over one cell.
-QImage Shown(const setGame& dialog, const QImage& picture) {
+QImage Shown(const SettingsDialog& dialog, const QImage& picture) {
   return picture.isNull() ? QImage()
                           : StretchForView(picture, kPreviewSize, dialog.devicePixelRatioF());
 }
@@ -58,12 +59,12 @@ QWidget* NextTabStop(QWidget* widget) {
 }
 
 // The pictures on the main window: the ten cells and its preview.
-std::vector<qint64> BoardPictures(const Kelvo& window) {
+std::vector<qint64> BoardPictures(const MainWindow& window) {
   std::vector<qint64> keys;
   for (int cell = 0; cell < kCellCount; ++cell) {
-    keys.push_back(window.ImageElement(cell)->Picture().cacheKey());
+    keys.push_back(window.CellView(cell)->Picture().cacheKey());
   }
-  keys.push_back(window.DispImage()->Picture().cacheKey());
+  keys.push_back(window.Preview()->Picture().cacheKey());
   return keys;
 }
 
@@ -77,8 +78,8 @@ struct Game {
   // Clicks 设置… and runs the steps in the dialog it opens, while it is up.
   // Steps that leave the dialog open are followed by its close box. Says
   // whether they left it open, or nothing when no dialog opened.
-  std::optional<bool> Open(const std::function<void(setGame&)>& steps) {
-    const WhileModal<setGame> whileOpen(steps);
+  std::optional<bool> Open(const std::function<void(SettingsDialog&)>& steps) {
+    const WhileModal<SettingsDialog> whileOpen(steps);
     Click(FindButton(window, "设置(&T)…"));
     return whileOpen.LeftOpen();
   }
@@ -87,7 +88,7 @@ struct Game {
   // "close" is the close box. 载入… (cmnLP) loads the photo, unless it is
   // "cmnLP-cancelled": the player cancels the file dialog.
   std::optional<bool> Play(const QString& words) {
-    return Open([&](setGame& dialog) {
+    return Open([&](SettingsDialog& dialog) {
       for (const QString& word : words.split(' ', Qt::SkipEmptyParts)) {
         if (word == "close") {
           dialog.close();
@@ -102,32 +103,33 @@ struct Game {
   const QImage photoPicture = BlocksPicture(QSize(120, 180), 2, 2);
   SeededRandom random{5};
   FakeServices fakes;
-  Kelvo window;
+  MainWindow window;
   QTemporaryDir folder;
   QString photo;
 };
 
 // The source, the selected option and the preview, as the controls show them.
-void VerifyShows(const setGame& dialog, const PictureStore& store, bool checked, int option) {
+void VerifyShows(const SettingsDialog& dialog, const PictureStore& store, bool checked,
+                 int option) {
   QCOMPARE(Find<QCheckBox>(dialog, "Checkload")->isChecked(), checked);
   QCOMPARE(Find(dialog, "Frame1")->isEnabled(), !checked);
   QCOMPARE(Find(dialog, "cmnLP")->isEnabled(), checked);
   for (int index = 0; index < kBuiltInCount; ++index) {
     QCOMPARE(Optpict(dialog, index)->isChecked(), index == option);
   }
-  const QImage expected = checked ? store.tempImage() : store.BuiltIns().ListImages(option + 1);
+  const QImage expected = checked ? store.LastLoadedPicture() : store.BuiltIns().Picture(option);
   QCOMPARE(Preview(dialog), Shown(dialog, expected));
 }
 
 }  // namespace
 
-class SetGameTest : public QObject {
+class SettingsDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
   void opensAsAFixedDialogCentredOnTheGame() {
     Game game;
-    const auto leftOpen = game.Open([&](setGame& dialog) {
+    const auto leftOpen = game.Open([&](SettingsDialog& dialog) {
       QCOMPARE(dialog.windowTitle(), QString("设置游戏"));
       QCOMPARE(dialog.size(), QSize(294, 245));
       QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
@@ -174,7 +176,7 @@ class SetGameTest : public QObject {
     QFETCH(QString, caption);
     QFETCH(QRect, place);
     Game game;
-    setGame dialog(game.window.store(), game.fakes.services(), &game.window);
+    SettingsDialog dialog(game.window.store(), game.fakes.services(), &game.window);
     const QWidget* control = Find(dialog, name);
     QCOMPARE(control->geometry(), place);
     const char* captionProperty = control->inherits("QGroupBox") ? "title" : "text";
@@ -186,7 +188,7 @@ class SetGameTest : public QObject {
   // presses the button that has the focus.
   void keyboard() {
     Game game;
-    const auto leftOpen = game.Open([&](setGame& dialog) {
+    const auto leftOpen = game.Open([&](SettingsDialog& dialog) {
       QVERIFY(QTest::qWaitForWindowActive(&dialog));
       QCOMPARE(QApplication::focusWidget(), Find(dialog, "setOK"));
       const QStringList chain = {"setOK",    "setCancel", "Optpict0", "Optpict1",
@@ -214,9 +216,9 @@ class SetGameTest : public QObject {
   void theCheckBoxSwitchesSources() {
     Game game;
     const PictureStore& store = game.window.store();
-    const auto leftOpen = game.Open([&](setGame& dialog) {
+    const auto leftOpen = game.Open([&](SettingsDialog& dialog) {
       Click(Optpict(dialog, 0));
-      QCOMPARE(Preview(dialog), Shown(dialog, store.BuiltIns().ListImages(1)));
+      QCOMPARE(Preview(dialog), Shown(dialog, store.BuiltIns().Picture(0)));
       Click(Find(dialog, "Checkload"));
       VerifyShows(dialog, store, true, 0);
       Click(Optpict(dialog, 3));
@@ -229,7 +231,7 @@ class SetGameTest : public QObject {
 
   void theFileDialogAsksForPictures() {
     Game game;
-    const auto leftOpen = game.Open([&](setGame& dialog) {
+    const auto leftOpen = game.Open([&](SettingsDialog& dialog) {
       Click(Find(dialog, "Checkload"));
       Click(Find(dialog, "cmnLP"));
       QCOMPARE(game.fakes.files.asked.size(), std::size_t{1});
@@ -245,7 +247,7 @@ class SetGameTest : public QObject {
       QVERIFY(Preview(dialog).isNull());
     });
     QCOMPARE(leftOpen, std::optional(true));
-    QVERIFY(game.window.store().tempImage().isNull());
+    QVERIFY(game.window.store().LastLoadedPicture().isNull());
     QVERIFY(game.fakes.messages.shown.empty());
   }
 
@@ -255,46 +257,46 @@ class SetGameTest : public QObject {
   void handlersFollowThePlayer_data() {
     QTest::addColumn<QString>("openings");
     QTest::addColumn<int>("code");
-    QTest::addColumn<int>("lastPict");
-    QTest::addColumn<int>("current");  // built-in entry 1-4, or 0: the photo
+    QTest::addColumn<int>("lastBuiltIn");
+    QTest::addColumn<int>("current");  // built-in picture 0-3, or -1: the photo
     QTest::addColumn<bool>("photoRemembered");
     QTest::addColumn<bool>("leftOpen");
     QTest::addColumn<bool>("reopensChecked");
     QTest::addColumn<int>("reopensOn");
     QTest::newRow("after start-up, Cancel")
-        << "setCancel" << 2 << 2 << 3 << false << false << false << 2;
+        << "setCancel" << 2 << 2 << 2 << false << false << false << 2;
     QTest::newRow("option 0 and OK")
-        << "Optpict0 setOK" << 0 << 0 << 1 << false << false << false << 0;
+        << "Optpict0 setOK" << 0 << 0 << 0 << false << false << false << 0;
     QTest::newRow("option 3 and Cancel")
-        << "Optpict3 setCancel" << 2 << 2 << 3 << false << false << false << 2;
+        << "Optpict3 setCancel" << 2 << 2 << 2 << false << false << false << 2;
     QTest::newRow("option 1 and the close box")
-        << "Optpict1 close" << 2 << 2 << 3 << false << false << false << 2;
-    QTest::newRow("load and OK") << "Checkload cmnLP setOK" << 4 << 2 << 0 << true << false << true
+        << "Optpict1 close" << 2 << 2 << 2 << false << false << false << 2;
+    QTest::newRow("load and OK") << "Checkload cmnLP setOK" << 4 << 2 << -1 << true << false << true
                                  << 2;
     QTest::newRow("load and Cancel")
-        << "Checkload cmnLP setCancel" << 2 << 2 << 3 << true << false << false << 2;
+        << "Checkload cmnLP setCancel" << 2 << 2 << 2 << true << false << false << 2;
     QTest::newRow("load and the close box")
-        << "Checkload cmnLP close" << 2 << 2 << 3 << true << false << false << 2;
+        << "Checkload cmnLP close" << 2 << 2 << 2 << true << false << false << 2;
     QTest::newRow("checked with nothing loaded, OK stays open")
-        << "Checkload setOK" << 2 << 2 << 3 << false << true << false << 2;
+        << "Checkload setOK" << 2 << 2 << 2 << false << true << false << 2;
     QTest::newRow("file dialog cancelled, OK stays open")
-        << "Checkload cmnLP-cancelled setOK" << 2 << 2 << 3 << false << true << false << 2;
+        << "Checkload cmnLP-cancelled setOK" << 2 << 2 << 2 << false << true << false << 2;
     QTest::newRow("option 1, checked and unchecked, OK")
-        << "Optpict1 Checkload Checkload setOK" << 1 << 1 << 2 << false << false << false << 1;
+        << "Optpict1 Checkload Checkload setOK" << 1 << 1 << 1 << false << false << false << 1;
     QTest::newRow("loaded, then back to the last built-in")
-        << "Optpict0 setOK | Checkload cmnLP setOK | Checkload setOK" << 0 << 0 << 1 << true
+        << "Optpict0 setOK | Checkload cmnLP setOK | Checkload setOK" << 0 << 0 << 0 << true
         << false << false << 0;
     QTest::newRow("loaded, then another built-in")
-        << "Checkload cmnLP setOK | Checkload Optpict3 setOK" << 3 << 3 << 4 << true << false
+        << "Checkload cmnLP setOK | Checkload Optpict3 setOK" << 3 << 3 << 3 << true << false
         << false << 3;
     QTest::newRow("a cancelled load is there next time")
-        << "Checkload cmnLP setCancel | Checkload setOK" << 4 << 2 << 0 << true << false << true
+        << "Checkload cmnLP setCancel | Checkload setOK" << 4 << 2 << -1 << true << false << true
         << 2;
   }
   void handlersFollowThePlayer() {
     QFETCH(QString, openings);
     QFETCH(int, code);
-    QFETCH(int, lastPict);
+    QFETCH(int, lastBuiltIn);
     QFETCH(int, current);
     QFETCH(bool, photoRemembered);
     QFETCH(bool, leftOpen);
@@ -308,20 +310,21 @@ class SetGameTest : public QObject {
     for (const QString& opening : openings.split('|')) lastLeftOpen = game.Play(opening);
     QCOMPARE(lastLeftOpen, std::optional(leftOpen));
 
-    QCOMPARE(store.PictureCode(), code);
-    QCOMPARE(store.LastPict(), lastPict);
-    QCOMPARE(!store.tempImage().isNull(), photoRemembered);
-    if (photoRemembered) QVERIFY(LooksLike(store.tempImage(), game.photoPicture));
-    const QImage expected = current == 0 ? store.tempImage() : store.BuiltIns().ListImages(current);
-    QCOMPARE(store.BGimage().cacheKey(), expected.cacheKey());
+    QCOMPARE(store.Code().Number(), code);
+    QCOMPARE(store.LastBuiltInChoice(), lastBuiltIn);
+    QCOMPARE(!store.LastLoadedPicture().isNull(), photoRemembered);
+    if (photoRemembered) QVERIFY(LooksLike(store.LastLoadedPicture(), game.photoPicture));
+    const QImage expected =
+        current < 0 ? store.LastLoadedPicture() : store.BuiltIns().Picture(current);
+    QCOMPARE(store.CurrentPicture().cacheKey(), expected.cacheKey());
     QVERIFY(BoardPictures(game.window) == board);
     QVERIFY(game.fakes.messages.shown.empty());
 
-    QVERIFY(
-        game.Open([&](setGame& dialog) { VerifyShows(dialog, store, reopensChecked, reopensOn); }));
+    QVERIFY(game.Open(
+        [&](SettingsDialog& dialog) { VerifyShows(dialog, store, reopensChecked, reopensOn); }));
 
     Click(FindButton(game.window, "新游戏(&S)"));
-    QCOMPARE(game.window.DispImage()->Picture(),
+    QCOMPARE(game.window.Preview()->Picture(),
              StretchForView(expected, QSize(61, 85), game.window.devicePixelRatioF()));
   }
 
@@ -332,7 +335,8 @@ class SetGameTest : public QObject {
     game.photo = WriteFixture(game.folder, "大照片.jpg",
                               Encoded(BlocksPicture(QSize(972, 1404), 3, 3), "jpeg"));
     game.Play("Checkload cmnLP setOK");
-    QCOMPARE(game.window.store().tempImage().size(), QSize(243, 351) * qApp->devicePixelRatio());
+    QCOMPARE(game.window.store().LastLoadedPicture().size(),
+             QSize(243, 351) * qApp->devicePixelRatio());
   }
 
   // Each bad file is explained, by name, and changes nothing: the photo
@@ -341,45 +345,36 @@ class SetGameTest : public QObject {
   void aFileThatDoesNotLoadIsExplained_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<std::optional<QByteArray>>("bytes");
-    QTest::addColumn<QString>("reason");
-    const std::map<LoadFailure, QString> reasons = {
-        {LoadFailure::kCannotOpen, "文件打不开：它可能已被移走或删除，或者你没有权限读取它。"},
-        {LoadFailure::kEmpty, "这是一个空文件，里面没有图片。"},
-        {LoadFailure::kNotAPicture, "这个文件不是游戏能识别的图片，请选择 JPEG 或 BMP 图片。"},
-        {LoadFailure::kDamaged, "图片文件已损坏或不完整，可能没有下载或复制完。"},
-        {LoadFailure::kTooLarge, "图片太大了，游戏最多能载入 6400 万像素的图片。"},
-        {LoadFailure::kTooSmall, "图片太小了，至少要 3 × 3 像素才能分成九块拼图。"},
-    };
+    QTest::addColumn<LoadFailure>("failure");
     for (const BadFixture& fixture : BadFixtures()) {
-      QTest::newRow(fixture.name) << fixture.fileName << fixture.bytes
-                                  << reasons.at(fixture.failure);
+      QTest::newRow(fixture.name) << fixture.fileName << fixture.bytes << fixture.failure;
     }
   }
   void aFileThatDoesNotLoadIsExplained() {
     QFETCH(QString, fileName);
     QFETCH(std::optional<QByteArray>, bytes);
-    QFETCH(QString, reason);
+    QFETCH(LoadFailure, failure);
     Game game;
     const PictureStore& store = game.window.store();
     game.fakes.files.answers = {game.photo, WriteFixture(game.folder, fileName, bytes)};
-    const auto leftOpen = game.Open([&](setGame& dialog) {
+    const auto leftOpen = game.Open([&](SettingsDialog& dialog) {
       Click(Find(dialog, "Checkload"));
       Click(Find(dialog, "cmnLP"));
       const QImage preview = Preview(dialog);
-      const QImage remembered = store.tempImage();
+      const QImage remembered = store.LastLoadedPicture();
       Click(Find(dialog, "cmnLP"));
       QCOMPARE(game.fakes.messages.shown.size(), std::size_t{1});
       const RecordingMessageBox::Shown& box = game.fakes.messages.shown[0];
       QCOMPARE(box.owner, &dialog);
-      QCOMPARE(box.title, QString("无法载入图片"));
-      QCOMPARE(box.text, QString("无法载入“%1”。\n%2").arg(QFileInfo(fileName).fileName(), reason));
+      QCOMPARE(box.title, LoadFailureTitle());
+      QCOMPARE(box.text, LoadFailureText(failure, fileName));
       QCOMPARE(Preview(dialog).cacheKey(), preview.cacheKey());
-      QCOMPARE(store.tempImage().cacheKey(), remembered.cacheKey());
-      QCOMPARE(store.PictureCode(), 2);
+      QCOMPARE(store.LastLoadedPicture().cacheKey(), remembered.cacheKey());
+      QCOMPARE(store.Code().Number(), 2);
     });
     QCOMPARE(leftOpen, std::optional(true));
   }
 };
 
-QTEST_MAIN(SetGameTest)
-#include "set_game_test.moc"
+QTEST_MAIN(SettingsDialogTest)
+#include "settings_dialog_test.moc"

@@ -1,17 +1,19 @@
 #pragma once
 
-#include <string_view>
+#include <QString>
+
+#include "pictures/picture_code.h"
 
 namespace pellamy {
 
-// The congratulation shown when the puzzle is solved, in UTF-8.
+// The box that congratulates the player on a finished puzzle.
 struct CompletionMessage {
-  std::string_view text;
-  std::string_view title;
+  QString text;
+  QString title;
 };
 
 // A player who dealt their own picture with New game gets their face back;
 // every other win rescues the beauty of a built-in picture.
-CompletionMessage CompletionMessageFor(int pictureCode, bool started);
+CompletionMessage CompletionMessageFor(PictureCode code, bool started);
 
 }  // namespace pellamy

@@ -1,21 +1,21 @@
-#include "ui/about.h"
+#include "ui/about_dialog.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
-#include "fake_services.h"
-#include "find_button.h"
-#include "glyphs.h"
-#include "test_random.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/find_button.h"
+#include "tests/support/glyphs.h"
+#include "tests/support/opened_game.h"
+#include "tests/support/test_random.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
 
 using namespace pellamy;
-using pellamy::testing::FakeServices;
+using pellamy::testing::OpenedGame;
 using pellamy::testing::RecordingUrlOpener;
-using pellamy::testing::SeededRandom;
 
 namespace {
 
@@ -59,7 +59,7 @@ bool HasPixelOfColour(const QImage& image, QRect area, QColor colour) {
 
 }  // namespace
 
-class AboutTest : public QObject {
+class AboutDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -76,7 +76,7 @@ class AboutTest : public QObject {
     QFETCH(QString, caption);
     QFETCH(QRect, place);
     RecordingUrlOpener urls;
-    frmAbout dialog(urls, nullptr);
+    AboutDialog dialog(urls, nullptr);
     QCOMPARE(dialog.windowTitle(), QString("关于 Tilvane 拼拼图"));
     QCOMPARE(dialog.size(), QSize(291, 154));
     QLabel* label = LabelWithText(dialog, caption);
@@ -86,17 +86,17 @@ class AboutTest : public QObject {
 
   void linksShareOneCaptionAndOnlyTheButtonTakesFocus() {
     RecordingUrlOpener urls;
-    frmAbout dialog(urls, nullptr);
-    QCOMPARE(dialog.Label9()->geometry(), QRect(78, 96, 172, 13));
-    QCOMPARE(dialog.Label7()->geometry(), QRect(78, 120, 112, 13));
-    QCOMPARE(dialog.Label7()->text(), dialog.Label9()->text());
-    QVERIFY(!dialog.Label9()->text().contains("://"));
+    AboutDialog dialog(urls, nullptr);
+    QCOMPARE(dialog.HomePageLink()->geometry(), QRect(78, 96, 172, 13));
+    QCOMPARE(dialog.EmailLink()->geometry(), QRect(78, 120, 112, 13));
+    QCOMPARE(dialog.EmailLink()->text(), dialog.HomePageLink()->text());
+    QVERIFY(!dialog.HomePageLink()->text().contains("://"));
     for (auto* widget : dialog.findChildren<QWidget*>()) {
-      QCOMPARE(widget->focusPolicy() != Qt::NoFocus, widget == dialog.Command1());
+      QCOMPARE(widget->focusPolicy() != Qt::NoFocus, widget == dialog.OkButton());
     }
-    QCOMPARE(dialog.Command1()->text(), QString("确定"));
-    QCOMPARE(dialog.Command1()->geometry(), QRect(198, 51, 69, 21));
-    QVERIFY(!dialog.Command1()->isDefault());
+    QCOMPARE(dialog.OkButton()->text(), QString("确定"));
+    QCOMPARE(dialog.OkButton()->geometry(), QRect(198, 51, 69, 21));
+    QVERIFY(!dialog.OkButton()->isDefault());
   }
 
   // Moves in order, then the pointer settings of Label7 and Label9.
@@ -125,12 +125,12 @@ class AboutTest : public QObject {
     QFETCH(int, label7);
     QFETCH(int, label9);
     RecordingUrlOpener urls;
-    frmAbout dialog(urls, nullptr);
+    AboutDialog dialog(urls, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     for (const QString& place : moves) QTest::mouseMove(&dialog, kPlaces.at(place));
-    VerifyPointer(*dialog.Label7(), label7);
-    VerifyPointer(*dialog.Label9(), label9);
+    VerifyPointer(*dialog.EmailLink(), label7);
+    VerifyPointer(*dialog.HomePageLink(), label9);
   }
 
   void linksOpenTheirAddressOnceAndStayOpen_data() {
@@ -147,7 +147,7 @@ class AboutTest : public QObject {
     QFETCH(QString, place);
     QFETCH(QUrl, url);
     RecordingUrlOpener urls;
-    frmAbout dialog(urls, nullptr);
+    AboutDialog dialog(urls, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // QTest delivers a click to the widget it is given: find the one under
@@ -162,60 +162,58 @@ class AboutTest : public QObject {
 
   void onlyOkAndTheCloseBoxCloseIt() {
     RecordingUrlOpener urls;
-    frmAbout dialog(urls, nullptr);
+    AboutDialog dialog(urls, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(dialog.isVisible());
-    QTest::mouseClick(dialog.Command1(), Qt::LeftButton);
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
   }
 
   void drawsTheTitleAndLinksInTheirColoursAndRealGlyphs() {
     RecordingUrlOpener urls;
-    frmAbout dialog(urls, nullptr);
+    AboutDialog dialog(urls, nullptr);
     dialog.show();
     const QImage grab = dialog.grab().toImage();
-    QVERIFY(HasPixelOfColour(grab, dialog.Label1()->geometry(), QColor(0x40, 0x40, 0x00)));
-    QVERIFY(HasPixelOfColour(grab, dialog.Label9()->geometry(), QColor(0x00, 0x00, 0xFF)));
-    QVERIFY(HasPixelOfColour(grab, dialog.Label7()->geometry(), QColor(0x00, 0x00, 0xFF)));
+    QVERIFY(HasPixelOfColour(grab, dialog.TitleLabel()->geometry(), QColor(0x40, 0x40, 0x00)));
+    QVERIFY(HasPixelOfColour(grab, dialog.HomePageLink()->geometry(), QColor(0x00, 0x00, 0xFF)));
+    QVERIFY(HasPixelOfColour(grab, dialog.EmailLink()->geometry(), QColor(0x00, 0x00, 0xFF)));
 
-    QVERIFY(dialog.Label1()->font().bold());
-    QVERIFY(dialog.Label9()->font().underline());
-    for (QLabel* label : {dialog.Label1(), static_cast<QLabel*>(dialog.Label9())}) {
+    QVERIFY(dialog.TitleLabel()->font().bold());
+    QVERIFY(dialog.HomePageLink()->font().underline());
+    for (QLabel* label : {dialog.TitleLabel(), static_cast<QLabel*>(dialog.HomePageLink())}) {
       QVERIFY2(testing::IsSerifCjkFace(QFontInfo(label->font()).family()),
                qPrintable(QFontInfo(label->font()).family()));
     }
     QVERIFY(testing::DrawsRealGlyphs(dialog.font(), dialog.windowTitle()));
     QVERIFY(testing::DrawsRealGlyphs(dialog.font(), "版本主页确定"));
-    QVERIFY(testing::DrawsRealGlyphs(dialog.Label9()->font(), "关于拼图"));
+    QVERIFY(testing::DrawsRealGlyphs(dialog.HomePageLink()->font(), "关于拼图"));
   }
 
   void theMainWindowOpensItAfreshEachTime() {
-    SeededRandom random(1);
-    FakeServices fakes(random);
-    Kelvo window(fakes.services());
-    window.show();
-    QPushButton* about = testing::FindButton(window, "关于(&A)…");
+    OpenedGame game(1);
+    game.window.show();
+    QPushButton* about = testing::FindButton(game.window, "关于(&A)…");
     QVERIFY(about);
 
     std::vector<int> pointersAtOpening;
     for (int opening = 0; opening < 2; ++opening) {
       QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        QCOMPARE(dialog->parentWidget(), &window);
-        pointersAtOpening.push_back(dialog->Label9()->MousePointer());
+        QCOMPARE(dialog->parentWidget(), &game.window);
+        pointersAtOpening.push_back(dialog->HomePageLink()->MousePointer());
         QTest::mouseMove(dialog, kPlaces.at("Label9"));
-        QTest::mouseClick(dialog->Command1(), Qt::LeftButton);
+        QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
       });
       QTest::mouseClick(about, Qt::LeftButton);
     }
     QCOMPARE(pointersAtOpening, (std::vector<int>{kDefault, kDefault}));
-    QVERIFY(fakes.urls.opened.empty());
+    QVERIFY(game.fakes.urls.opened.empty());
   }
 };
 
-QTEST_MAIN(AboutTest)
-#include "about_test.moc"
+QTEST_MAIN(AboutDialogTest)
+#include "about_dialog_test.moc"

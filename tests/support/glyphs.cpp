@@ -1,4 +1,4 @@
-#include "glyphs.h"
+#include "tests/support/glyphs.h"
 
 #include <QGlyphRun>
 #include <QTextLayout>

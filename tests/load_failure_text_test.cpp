@@ -1,0 +1,38 @@
+#include "ui/load_failure_text.h"
+
+#include <QtTest>
+
+using namespace pellamy;
+
+class LoadFailureTextTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The box names the file, without its folder, and gives the reason in the
+  // player's words.
+  void eachReasonIsExplained_data() {
+    QTest::addColumn<LoadFailure>("failure");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cannot open") << LoadFailure::kCannotOpen
+                                 << "文件打不开：它可能已被移走或删除，或者你没有权限读取它。";
+    QTest::newRow("empty") << LoadFailure::kEmpty << "这是一个空文件，里面没有图片。";
+    QTest::newRow("not a picture")
+        << LoadFailure::kNotAPicture << "这个文件不是游戏能识别的图片，请选择 JPEG 或 BMP 图片。";
+    QTest::newRow("damaged") << LoadFailure::kDamaged
+                             << "图片文件已损坏或不完整，可能没有下载或复制完。";
+    QTest::newRow("too large") << LoadFailure::kTooLarge
+                               << "图片太大了，游戏最多能载入 6400 万像素的图片。";
+    QTest::newRow("too small") << LoadFailure::kTooSmall
+                               << "图片太小了，至少要 3 × 3 像素才能分成九块拼图。";
+  }
+  void eachReasonIsExplained() {
+    QFETCH(LoadFailure, failure);
+    QFETCH(QString, reason);
+    QCOMPARE(LoadFailureTitle(), QStringLiteral("无法载入图片"));
+    QCOMPARE(LoadFailureText(failure, "/home/player/图片/假期 - 照片.jpg"),
+             QStringLiteral("无法载入“假期 - 照片.jpg”。\n") + reason);
+  }
+};
+
+QTEST_GUILESS_MAIN(LoadFailureTextTest)
+#include "load_failure_text_test.moc"
