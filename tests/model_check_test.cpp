@@ -14,6 +14,7 @@
 #include "tests/support/deal_draws.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/find_button.h"
+#include "tests/support/opened_game.h"
 #include "tests/support/picture_fixtures.h"
 #include "ui/completion_text.h"
 #include "ui/image_view.h"
@@ -113,9 +114,11 @@ QString Describe(const std::array<int, kCellCount>& pieces) {
 class Session {
  public:
   explicit Session(std::uint32_t seed)
-      : draws_(seed, seed % 2 == 1), fakes_(draws_), script_(seed), window_(fakes_.services()) {
-    window_.show();
-    newGame_ = FindButton(window_, "新游戏(&S)");
+      : game_(std::make_unique<DealDraws>(seed, seed % 2 == 1)),
+        draws_(static_cast<DealDraws&>(*game_.random)),
+        script_(seed) {
+    game_.window.show();
+    newGame_ = FindButton(game_.window, "新游戏(&S)");
   }
 
   QString PlayStartUpGame() {
@@ -145,9 +148,10 @@ class Session {
   void SwitchPicture() {
     const int code = Below(5);
     if (code == kLoadedPicture) {
-      window_.store().ConfirmLoaded(BlocksPicture(QSize(90 + Below(300), 90 + Below(300)), 3, 3));
+      game_.window.store().ConfirmLoaded(
+          BlocksPicture(QSize(90 + Below(300), 90 + Below(300)), 3, 3));
     } else {
-      window_.store().ConfirmBuiltIn(code);
+      game_.window.store().ConfirmBuiltIn(code);
     }
     reference_.pictureCode = code;
   }
@@ -209,7 +213,7 @@ class Session {
 
   // Clicks the window's cell the reference board has just been clicked on.
   QString Clicked(int cell, bool wasActive) {
-    QTest::mouseClick(window_.CellView(cell), Qt::LeftButton);
+    QTest::mouseClick(game_.window.CellView(cell), Qt::LeftButton);
     ++clicks_;
     if (!wasActive) ++frozenClicks_;
     const QString error = Differences();
@@ -228,7 +232,7 @@ class Session {
   // each showing its ninth of the current picture. The reference takes it.
   QString TakeDeal() {
     std::array<int, kCellCount> dealt{};
-    for (int cell = 0; cell < kCellCount; ++cell) dealt[cell] = window_.board().Piece(cell);
+    for (int cell = 0; cell < kCellCount; ++cell) dealt[cell] = game_.window.board().Piece(cell);
     std::array<int, kCellCount> sorted = dealt;
     std::sort(sorted.begin(), sorted.end());
     if (dealt[0] != 8 || dealt[kExtraCell] != kNoPiece ||
@@ -237,9 +241,10 @@ class Session {
     }
     GridCutter cutter;
     cutter.SetGrid(3, 3);
-    cutter.SetPicture(window_.store().CurrentPicture(), kCellSize, window_.devicePixelRatioF());
+    cutter.SetPicture(game_.window.store().CurrentPicture(), kCellSize,
+                      game_.window.devicePixelRatioF());
     for (int cell = 0; cell < kGridCells; ++cell) {
-      const QImage& shown = window_.CellView(cell)->Picture();
+      const QImage& shown = game_.window.CellView(cell)->Picture();
       if (shown != cutter.Cell(dealt[cell]))
         return QString("cell %1 shows a wrong piece").arg(cell);
       pieceKeys_[dealt[cell]] = shown.cacheKey();
@@ -257,10 +262,10 @@ class Session {
 
   QString CellDifference(int cell) const {
     const int piece = reference_.pieces[cell];
-    const ImageView& view = *window_.CellView(cell);
-    if (window_.board().Piece(cell) != piece) {
+    const ImageView& view = *game_.window.CellView(cell);
+    if (game_.window.board().Piece(cell) != piece) {
       return QString("board %1, reference %2")
-          .arg(Describe(window_.board().cells()), Describe(reference_.pieces));
+          .arg(Describe(game_.window.board().cells()), Describe(reference_.pieces));
     }
     const qint64 shown = view.Picture().isNull() ? 0 : view.Picture().cacheKey();
     if (shown != (piece == kNoPiece ? 0 : pieceKeys_[piece])) {
@@ -273,11 +278,11 @@ class Session {
 
   // Exactly one empty cell, piece 8 in cell 0 or 9, one box per win.
   QString BoardDifference() const {
-    const Cells& cells = window_.board().cells();
+    const Cells& cells = game_.window.board().cells();
     if (std::count(cells.begin(), cells.end(), kNoPiece) != 1) return "not one empty cell";
     if (cells[0] != 8 && cells[kExtraCell] != 8) return "piece 8 left cells 0 and 9";
-    if (window_.board().Active() != reference_.active) return "wrong active flag";
-    const auto& shown = fakes_.messages.shown;
+    if (game_.window.board().Active() != reference_.active) return "wrong active flag";
+    const auto& shown = game_.fakes.messages.shown;
     if (int(shown.size()) != reference_.wins) {
       return QString("%1 boxes for %2 wins").arg(shown.size()).arg(reference_.wins);
     }
@@ -289,10 +294,9 @@ class Session {
     return {};
   }
 
-  DealDraws draws_;
-  FakeServices fakes_;
+  OpenedGame game_;
+  DealDraws& draws_;
   std::mt19937 script_;
-  MainWindow window_;
   QPushButton* newGame_ = nullptr;
   ReferenceBoard reference_;
   std::array<qint64, kGridCells> pieceKeys_{};

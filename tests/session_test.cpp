@@ -12,6 +12,7 @@
 #include "tests/support/deal_draws.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/find_button.h"
+#include "tests/support/opened_game.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/while_modal.h"
 #include "ui/about_dialog.h"
@@ -71,7 +72,9 @@ struct SettingsVisit {
 
 class Evening {
  public:
-  Evening() : draws_(11, false), fakes_(draws_), window_(fakes_.services()) {
+  Evening()
+      : game_(std::make_unique<DealDraws>(11, false)),
+        draws_(static_cast<DealDraws&>(*game_.random)) {
     const QString photo =
         WriteFixture(folder_, "photo.jpg", Encoded(BlocksPicture(QSize(300, 400), 3, 3), "jpeg"));
     const QString scan =
@@ -79,7 +82,7 @@ class Evening {
     const QString notes = WriteFixture(folder_, "notes.jpg", QByteArray("rice, tea\n").repeated(9));
     visits_ = {{photo, "setOK"},     {scan, "setCancel"}, {notes, "setOK"},
                {QString(), "close"}, {scan, "setOK"},     {std::nullopt, "setOK"}};
-    window_.show();
+    game_.window.show();
   }
 
   // A New game, played at random or won, and now and then a dialog.
@@ -87,15 +90,15 @@ class Evening {
     if (game % 4 == 0) {
       WinGame();
     } else {
-      Click(FindButton(window_, "新游戏(&S)"));
-      for (int click = 0; click < kClicksPerGame; ++click) Click(window_.CellView(Cell()));
+      Click(FindButton(game_.window, "新游戏(&S)"));
+      for (int click = 0; click < kClicksPerGame; ++click) Click(game_.window.CellView(Cell()));
     }
     if (game % 10 == 0) VisitSettings(visits_[game / 10 % visits_.size()]);
     if (game % 10 == 5) ReadAbout();
   }
 
   int Wins() const {
-    return int(std::count_if(fakes_.messages.shown.begin(), fakes_.messages.shown.end(),
+    return int(std::count_if(game_.fakes.messages.shown.begin(), game_.fakes.messages.shown.end(),
                              [](const auto& box) { return box.title == kWinTitle; }));
   }
 
@@ -104,9 +107,9 @@ class Evening {
 
   void WinGame() {
     draws_.DealSolvedNext();
-    Click(FindButton(window_, "新游戏(&S)"));
+    Click(FindButton(game_.window, "新游戏(&S)"));
     for (int round = 0; round < kTimesRound; ++round) {
-      for (int cell : kWinningRound) Click(window_.CellView(cell));
+      for (int cell : kWinningRound) Click(game_.window.CellView(cell));
     }
   }
 
@@ -115,7 +118,7 @@ class Evening {
       QAbstractButton* loaded = Control(dialog, "Checkload");
       if (loaded->isChecked() != visit.load.has_value()) Click(loaded);
       if (visit.load) {
-        fakes_.files.answers.push_back(*visit.load);
+        game_.fakes.files.answers.push_back(*visit.load);
         Click(Control(dialog, "cmnLP"));
       } else {
         Click(Control(dialog, "Optpict1"));
@@ -126,18 +129,17 @@ class Evening {
         Click(Control(dialog, qPrintable(visit.closeWith)));
       }
     });
-    Click(FindButton(window_, "设置(&T)…"));
+    Click(FindButton(game_.window, "设置(&T)…"));
   }
 
   void ReadAbout() {
     const WhileModal<AboutDialog> whileOpen([](AboutDialog& dialog) { Click(dialog.OkButton()); });
-    Click(FindButton(window_, "关于(&A)…"));
+    Click(FindButton(game_.window, "关于(&A)…"));
   }
 
   QTemporaryDir folder_;
-  DealDraws draws_;
-  FakeServices fakes_;
-  MainWindow window_;
+  OpenedGame game_;
+  DealDraws& draws_;
   std::vector<SettingsVisit> visits_;
 };
 

@@ -13,8 +13,8 @@
 #include "platform/picture_scaling.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/find_button.h"
+#include "tests/support/opened_game.h"
 #include "tests/support/picture_fixtures.h"
-#include "tests/support/test_random.h"
 #include "tests/support/while_modal.h"
 #include "ui/image_view.h"
 #include "ui/load_failure_text.h"
@@ -68,9 +68,9 @@ std::vector<qint64> BoardPictures(const MainWindow& window) {
   return keys;
 }
 
-// The game with fake services, and a photo of the player's to load.
-struct Game {
-  Game() : fakes(random), window(fakes.services()) {
+// The game window, shown, and a photo of the player's to load.
+struct Game : OpenedGame {
+  Game() : OpenedGame(5) {
     photo = WriteFixture(folder, "假期 - 照片.jpg", Encoded(photoPicture, "jpeg"));
     window.show();
   }
@@ -101,9 +101,6 @@ struct Game {
   }
 
   const QImage photoPicture = BlocksPicture(QSize(120, 180), 2, 2);
-  SeededRandom random{5};
-  FakeServices fakes;
-  MainWindow window;
   QTemporaryDir folder;
   QString photo;
 };

@@ -10,22 +10,22 @@
 
 namespace {
 
-QString artworkPath(const QString& relativePath) {
+QString ArtworkPath(const QString& relativePath) {
   return QStringLiteral(ARTWORK_DIR "/") + relativePath;
 }
 
-QByteArray readBytes(const QString& path) {
+QByteArray ReadBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 template <typename Integer>
-Integer bigEndianAt(const QByteArray& bytes, int offset) {
+Integer BigEndianAt(const QByteArray& bytes, int offset) {
   return qFromBigEndian<Integer>(bytes.constData() + offset);
 }
 
 template <typename Integer>
-Integer littleEndianAt(const QByteArray& bytes, int offset) {
+Integer LittleEndianAt(const QByteArray& bytes, int offset) {
   return qFromLittleEndian<Integer>(bytes.constData() + offset);
 }
 
@@ -37,28 +37,28 @@ struct JpegFrame {
   int components;
 };
 
-bool isStartOfFrame(int marker) {
+bool IsStartOfFrame(int marker) {
   // 0xC4, 0xC8 and 0xCC share the range but are not frame headers.
   return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
 // Walks the JPEG segments up to the first frame header.
-std::optional<JpegFrame> firstJpegFrame(const QByteArray& jpeg) {
+std::optional<JpegFrame> FirstJpegFrame(const QByteArray& jpeg) {
   constexpr int kFrameFieldsSize = 6;
   int offset = 2;  // after the start-of-image marker
   while (offset + 4 <= jpeg.size() && static_cast<uchar>(jpeg[offset]) == 0xFF) {
     const int marker = static_cast<uchar>(jpeg[offset + 1]);
     const int fields = offset + 4;
-    if (isStartOfFrame(marker) && fields + kFrameFieldsSize <= jpeg.size())
+    if (IsStartOfFrame(marker) && fields + kFrameFieldsSize <= jpeg.size())
       return JpegFrame{
-          marker, static_cast<uchar>(jpeg[fields]), bigEndianAt<quint16>(jpeg, fields + 1),
-          bigEndianAt<quint16>(jpeg, fields + 3), static_cast<uchar>(jpeg[fields + 5])};
-    offset += 2 + bigEndianAt<quint16>(jpeg, offset + 2);
+          marker, static_cast<uchar>(jpeg[fields]), BigEndianAt<quint16>(jpeg, fields + 1),
+          BigEndianAt<quint16>(jpeg, fields + 3), static_cast<uchar>(jpeg[fields + 5])};
+    offset += 2 + BigEndianAt<quint16>(jpeg, offset + 2);
   }
   return std::nullopt;
 }
 
-QImage thumbnailOfNinth(const QImage& picture, int row, int column) {
+QImage ThumbnailOfNinth(const QImage& picture, int row, int column) {
   constexpr int kThumbnailSide = 12;
   const int width = picture.width() / 3;
   const int height = picture.height() / 3;
@@ -68,7 +68,7 @@ QImage thumbnailOfNinth(const QImage& picture, int row, int column) {
 }
 
 // Mean absolute difference per colour channel, 0 to 255.
-double meanDifference(const QImage& first, const QImage& second) {
+double MeanDifference(const QImage& first, const QImage& second) {
   double total = 0;
   for (int y = 0; y < first.height(); ++y)
     for (int x = 0; x < first.width(); ++x) {
@@ -88,34 +88,34 @@ struct IcoEntry {
   int offset;
 };
 
-QList<IcoEntry> icoDirectory(const QByteArray& ico) {
+QList<IcoEntry> IcoDirectory(const QByteArray& ico) {
   constexpr int kHeaderSize = 6;
   constexpr int kEntrySize = 16;
   QList<IcoEntry> entries;
-  const int count = littleEndianAt<quint16>(ico, 4);
+  const int count = LittleEndianAt<quint16>(ico, 4);
   for (int index = 0; index < count && kHeaderSize + (index + 1) * kEntrySize <= ico.size();
        ++index) {
     const int at = kHeaderSize + index * kEntrySize;
     entries.append({static_cast<uchar>(ico[at]), static_cast<uchar>(ico[at + 1]),
-                    static_cast<uchar>(ico[at + 2]), littleEndianAt<quint16>(ico, at + 6),
-                    static_cast<int>(littleEndianAt<quint32>(ico, at + 8)),
-                    static_cast<int>(littleEndianAt<quint32>(ico, at + 12))});
+                    static_cast<uchar>(ico[at + 2]), LittleEndianAt<quint16>(ico, at + 6),
+                    static_cast<int>(LittleEndianAt<quint32>(ico, at + 8)),
+                    static_cast<int>(LittleEndianAt<quint32>(ico, at + 12))});
   }
   return entries;
 }
 
-int bitmapRowBytes(int width, int bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
+int BitmapRowBytes(int width, int bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
 
 // Header, palette, colour rows and the 1-bit transparency mask.
-int expectedBitmapSize(const IcoEntry& entry) {
+int ExpectedBitmapSize(const IcoEntry& entry) {
   const int paletteEntries = entry.bitsPerPixel <= 8 ? 1 << entry.bitsPerPixel : 0;
-  return 40 + paletteEntries * 4 + entry.height * bitmapRowBytes(entry.width, entry.bitsPerPixel) +
-         entry.height * bitmapRowBytes(entry.width, 1);
+  return 40 + paletteEntries * 4 + entry.height * BitmapRowBytes(entry.width, entry.bitsPerPixel) +
+         entry.height * BitmapRowBytes(entry.width, 1);
 }
 
-bool isTransparentAt(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) == 0; }
+bool IsTransparentAt(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) == 0; }
 
-bool isOpaqueAt(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) == 255; }
+bool IsOpaqueAt(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) == 255; }
 
 }  // namespace
 
@@ -137,16 +137,16 @@ class ArtworkCheck : public QObject {
   void picturesAreBaselineJfifOfTheirSize() {
     QFETCH(QString, file);
     QFETCH(QSize, size);
-    const QByteArray jpeg = readBytes(artworkPath(file));
+    const QByteArray jpeg = ReadBytes(ArtworkPath(file));
     QVERIFY2(jpeg.startsWith("\xFF\xD8\xFF\xE0"), "starts with a JFIF segment");
     QCOMPARE(jpeg.mid(6, 5), QByteArray("JFIF\0", 5));
-    const std::optional<JpegFrame> frame = firstJpegFrame(jpeg);
+    const std::optional<JpegFrame> frame = FirstJpegFrame(jpeg);
     QVERIFY(frame.has_value());
     QCOMPARE(frame->marker, 0xC0);  // baseline, not progressive
     QCOMPARE(frame->precision, 8);
     QCOMPARE(frame->components, 3);
     QCOMPARE(QSize(frame->width, frame->height), size);
-    QCOMPARE(QImage(artworkPath(file)).size(), size);
+    QCOMPARE(QImage(ArtworkPath(file)).size(), size);
   }
 
   // A shuffled puzzle is solved by eye, so no two ninths may look alike.
@@ -154,13 +154,13 @@ class ArtworkCheck : public QObject {
   void everyNinthOfAPictureLooksDifferent() {
     constexpr double kMinimumDifference = 12;
     QFETCH(QString, file);
-    const QImage picture(artworkPath(file));
+    const QImage picture(ArtworkPath(file));
     QVERIFY(!picture.isNull());
     QList<QImage> ninths;
-    for (int cell = 0; cell < 9; ++cell) ninths << thumbnailOfNinth(picture, cell / 3, cell % 3);
+    for (int cell = 0; cell < 9; ++cell) ninths << ThumbnailOfNinth(picture, cell / 3, cell % 3);
     for (int first = 0; first < 9; ++first)
       for (int second = first + 1; second < 9; ++second) {
-        const double difference = meanDifference(ninths[first], ninths[second]);
+        const double difference = MeanDifference(ninths[first], ninths[second]);
         QVERIFY2(difference >= kMinimumDifference,
                  qPrintable(QStringLiteral("ninths %1 and %2 differ by only %3")
                                 .arg(first)
@@ -175,30 +175,30 @@ class ArtworkCheck : public QObject {
   }
   void windowIconPngsHaveTransparentCorners() {
     QFETCH(int, side);
-    const QImage icon(artworkPath(QStringLiteral("icons/pellamy-%1.png").arg(side)));
+    const QImage icon(ArtworkPath(QStringLiteral("icons/pellamy-%1.png").arg(side)));
     QCOMPARE(icon.size(), QSize(side, side));
     QCOMPARE(icon.format(), QImage::Format_ARGB32);
-    QVERIFY(isTransparentAt(icon, 0, 0));
-    QVERIFY(isOpaqueAt(icon, side / 2, side / 2));
+    QVERIFY(IsTransparentAt(icon, 0, 0));
+    QVERIFY(IsOpaqueAt(icon, side / 2, side / 2));
   }
 
   void icoDirectoryListsEverySizeAtEveryDepth() {
-    const QByteArray ico = readBytes(artworkPath(QStringLiteral("icons/pellamy.ico")));
+    const QByteArray ico = ReadBytes(ArtworkPath(QStringLiteral("icons/pellamy.ico")));
     QVERIFY(ico.size() > 6);
-    QCOMPARE(littleEndianAt<quint16>(ico, 0), quint16(0));
-    QCOMPARE(littleEndianAt<quint16>(ico, 2), quint16(1));  // icon, not cursor
-    const QList<IcoEntry> entries = icoDirectory(ico);
+    QCOMPARE(LittleEndianAt<quint16>(ico, 0), quint16(0));
+    QCOMPARE(LittleEndianAt<quint16>(ico, 2), quint16(1));  // icon, not cursor
+    const QList<IcoEntry> entries = IcoDirectory(ico);
     QCOMPARE(entries.size(), 9);
     QSet<std::pair<int, int>> sizesAndDepths;
     for (const IcoEntry& entry : entries) {
       QCOMPARE(entry.height, entry.width);
       QCOMPARE(entry.colourCount, entry.bitsPerPixel == 4 ? 16 : 0);
-      QCOMPARE(entry.size, expectedBitmapSize(entry));
+      QCOMPARE(entry.size, ExpectedBitmapSize(entry));
       QVERIFY(entry.offset + entry.size <= ico.size());
-      QCOMPARE(littleEndianAt<quint32>(ico, entry.offset), quint32(40));
-      QCOMPARE(littleEndianAt<qint32>(ico, entry.offset + 4), entry.width);
-      QCOMPARE(littleEndianAt<qint32>(ico, entry.offset + 8), 2 * entry.height);
-      QCOMPARE(int(littleEndianAt<quint16>(ico, entry.offset + 14)), entry.bitsPerPixel);
+      QCOMPARE(LittleEndianAt<quint32>(ico, entry.offset), quint32(40));
+      QCOMPARE(LittleEndianAt<qint32>(ico, entry.offset + 4), entry.width);
+      QCOMPARE(LittleEndianAt<qint32>(ico, entry.offset + 8), 2 * entry.height);
+      QCOMPARE(int(LittleEndianAt<quint16>(ico, entry.offset + 14)), entry.bitsPerPixel);
       sizesAndDepths.insert({entry.width, entry.bitsPerPixel});
     }
     const QSet<std::pair<int, int>> expected{{16, 4},  {16, 8}, {16, 32}, {32, 4}, {32, 8},
@@ -207,36 +207,36 @@ class ArtworkCheck : public QObject {
   }
 
   void icoImagesDecodeWithTransparentCorners() {
-    QImageReader reader(artworkPath(QStringLiteral("icons/pellamy.ico")), "ico");
+    QImageReader reader(ArtworkPath(QStringLiteral("icons/pellamy.ico")), "ico");
     QCOMPARE(reader.imageCount(), 9);
-    const QList<IcoEntry> entries = icoDirectory(readBytes(reader.fileName()));
+    const QList<IcoEntry> entries = IcoDirectory(ReadBytes(reader.fileName()));
     for (int index = 0; index < entries.size(); ++index) {
       QVERIFY(reader.jumpToImage(index));
       const QImage image = reader.read();
       QCOMPARE(image.size(), QSize(entries[index].width, entries[index].height));
-      QVERIFY(isTransparentAt(image, 0, 0));
-      QVERIFY(isOpaqueAt(image, image.width() / 2, image.height() / 2));
+      QVERIFY(IsTransparentAt(image, 0, 0));
+      QVERIFY(IsOpaqueAt(image, image.width() / 2, image.height() / 2));
     }
   }
 
   void dialogIconIsSixteenColours() {
-    const QImage icon(artworkPath(QStringLiteral("icons/dialog-32.png")));
+    const QImage icon(ArtworkPath(QStringLiteral("icons/dialog-32.png")));
     QCOMPARE(icon.size(), QSize(32, 32));
     QCOMPARE(icon.format(), QImage::Format_Indexed8);
     QCOMPARE(icon.colorCount(), 16);
-    QVERIFY(isTransparentAt(icon, 0, 31));
-    QVERIFY(isOpaqueAt(icon, 16, 16));
+    QVERIFY(IsTransparentAt(icon, 0, 31));
+    QVERIFY(IsOpaqueAt(icon, 16, 16));
   }
 
   void handCursorIsTwoColoursWithTheFingertipAtTheHotSpot() {
-    const QImage cursor(artworkPath(QStringLiteral("icons/hand-cursor.png")));
+    const QImage cursor(ArtworkPath(QStringLiteral("icons/hand-cursor.png")));
     QCOMPARE(cursor.size(), QSize(32, 32));
     QCOMPARE(cursor.format(), QImage::Format_Indexed8);
     QCOMPARE(cursor.colorTable(),
              (QList<QRgb>{qRgba(0, 0, 0, 0), qRgb(0, 0, 0), qRgb(255, 255, 255)}));
     QCOMPARE(cursor.pixel(5, 0), qRgb(0, 0, 0));
     for (int x = 0; x < cursor.width(); ++x)
-      QVERIFY2(x == 5 || isTransparentAt(cursor, x, 0),
+      QVERIFY2(x == 5 || IsTransparentAt(cursor, x, 0),
                qPrintable(QStringLiteral("pixel (%1, 0)").arg(x)));
   }
 };

@@ -16,24 +16,24 @@ const QPoint kSlideOut(5, -4);
 
 const QColor kSky(110, 190, 245);
 const QColor kCloud(255, 255, 255);
-const QColor kSun = tileColour(2);
-const QColor kSunRim = tileColour(1);
-const QColor kMeadow = tileColour(3);
+const QColor kSun = TileColour(2);
+const QColor kSunRim = TileColour(1);
+const QColor kMeadow = TileColour(3);
 const QColor kFarHill(40, 140, 60);
 const QColor kOutline(20, 30, 50);
 
 // Every colour the drawing uses, so reducing it to this palette is exact,
 // filled up to 16 entries with the emblem's other tile colours.
-QList<QRgb> dialogPalette() {
+QList<QRgb> DialogPalette() {
   QList<QRgb> palette{qRgba(0, 0, 0, 0)};
   for (const QColor& colour :
-       {kOutline, boardColour(), emptySlotColour(), kSky, kCloud, kSun, kSunRim, kMeadow, kFarHill,
-        tileColour(0), tileColour(4), tileColour(5), tileColour(6), tileColour(7), tileColour(8)})
+       {kOutline, BoardColour(), EmptySlotColour(), kSky, kCloud, kSun, kSunRim, kMeadow, kFarHill,
+        TileColour(0), TileColour(4), TileColour(5), TileColour(6), TileColour(7), TileColour(8)})
     palette << colour.rgb();
   return palette;
 }
 
-void drawLandscape(QPainter& painter) {
+void DrawLandscape(QPainter& painter) {
   painter.fillRect(kPicture, kSky);
   painter.setPen(Qt::NoPen);
   painter.setBrush(kCloud);
@@ -48,26 +48,26 @@ void drawLandscape(QPainter& painter) {
   painter.drawEllipse(QRect(-6, 17, 26, 14));
 }
 
-void drawFrame(QPainter& painter) {
+void DrawFrame(QPainter& painter) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(kOutline);
   painter.drawRoundedRect(kFrame, 3, 3);
-  painter.setBrush(boardColour());
+  painter.setBrush(BoardColour());
   painter.drawRoundedRect(kFrame.adjusted(1, 1, -1, -1), 2, 2);
   painter.save();
   painter.setClipRect(kPicture);
-  drawLandscape(painter);
+  DrawLandscape(painter);
   painter.restore();
-  painter.fillRect(kMissingPiece, emptySlotColour());
+  painter.fillRect(kMissingPiece, EmptySlotColour());
 }
 
 // The piece shows the part of the landscape that is missing from the frame.
-void drawSlidOutPiece(QPainter& painter) {
+void DrawSlidOutPiece(QPainter& painter) {
   const QRect piece = kMissingPiece.translated(kSlideOut);
   painter.save();
   painter.setClipRect(piece);
   painter.translate(kSlideOut);
-  drawLandscape(painter);
+  DrawLandscape(painter);
   painter.restore();
   painter.setPen(kOutline);
   painter.setBrush(Qt::NoBrush);
@@ -76,15 +76,15 @@ void drawSlidOutPiece(QPainter& painter) {
 
 }  // namespace
 
-QImage renderDialogIcon() {
+QImage RenderDialogIcon() {
   QImage canvas(kSize, kSize, QImage::Format_ARGB32);
   canvas.fill(Qt::transparent);
   QPainter painter(&canvas);
-  drawFrame(painter);
-  drawSlidOutPiece(painter);
+  DrawFrame(painter);
+  DrawSlidOutPiece(painter);
   painter.end();
   constexpr int kTransparentIndex = 0;
-  return reduceToPalette(canvas, dialogPalette(), kTransparentIndex);
+  return ReduceToPalette(canvas, DialogPalette(), kTransparentIndex);
 }
 
 }  // namespace artwork

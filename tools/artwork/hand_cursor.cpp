@@ -33,7 +33,7 @@ constexpr const char* kHandRows[] = {
     "    ############",
 };
 
-uchar paletteIndex(char symbol) {
+uchar PaletteIndex(char symbol) {
   switch (symbol) {
     case ' ':
       return 0;
@@ -47,13 +47,13 @@ uchar paletteIndex(char symbol) {
 
 }  // namespace
 
-QImage renderHandCursor() {
+QImage RenderHandCursor() {
   QImage cursor(kSize, kSize, QImage::Format_Indexed8);
   cursor.setColorTable({qRgba(0, 0, 0, 0), qRgb(0, 0, 0), qRgb(255, 255, 255)});
   cursor.fill(0);
   for (int y = 0; y < static_cast<int>(std::size(kHandRows)); ++y)
     for (int x = 0; kHandRows[y][x] != '\0'; ++x)
-      cursor.setPixel(x, y, paletteIndex(kHandRows[y][x]));
+      cursor.setPixel(x, y, PaletteIndex(kHandRows[y][x]));
   return cursor;
 }
 

@@ -14,6 +14,6 @@ struct IcoImage {
 // Encodes a Windows icon file holding every given image, in order. Each image
 // is stored as a bottom-up bitmap with doubled height followed by the 1-bit
 // mask that marks its transparent pixels.
-QByteArray encodeIco(const std::vector<IcoImage>& images);
+QByteArray EncodeIco(const std::vector<IcoImage>& images);
 
 }  // namespace artwork

@@ -10,12 +10,12 @@ namespace {
 constexpr int kDotsPerMeter = 3780;  // 96 dots per inch
 constexpr int kJpegQuality = 90;
 
-void stampResolution(QImage& image) {
+void StampResolution(QImage& image) {
   image.setDotsPerMeterX(kDotsPerMeter);
   image.setDotsPerMeterY(kDotsPerMeter);
 }
 
-void writeImage(const QImage& image, const QString& path, const QByteArray& format, int quality) {
+void WriteImage(const QImage& image, const QString& path, const QByteArray& format, int quality) {
   QImageWriter writer(path, format);
   writer.setQuality(quality);
   if (!writer.write(image))
@@ -25,17 +25,17 @@ void writeImage(const QImage& image, const QString& path, const QByteArray& form
 
 }  // namespace
 
-void saveJpeg(QImage image, const QString& path) {
-  stampResolution(image);
-  writeImage(image.convertToFormat(QImage::Format_RGB32), path, "jpg", kJpegQuality);
+void SaveJpeg(QImage image, const QString& path) {
+  StampResolution(image);
+  WriteImage(image.convertToFormat(QImage::Format_RGB32), path, "jpg", kJpegQuality);
 }
 
-void savePng(QImage image, const QString& path) {
-  stampResolution(image);
-  writeImage(image, path, "png", -1);
+void SavePng(QImage image, const QString& path) {
+  StampResolution(image);
+  WriteImage(image, path, "png", -1);
 }
 
-void saveBytes(const QByteArray& bytes, const QString& path) {
+void SaveBytes(const QByteArray& bytes, const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
     throw std::runtime_error(

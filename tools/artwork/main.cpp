@@ -25,40 +25,40 @@ struct PictureFile {
 };
 
 const PictureFile kPictures[] = {
-    {"OrlantheA.jpg", {394, 727}, paintBalloonScene},
-    {"OrlantheB.jpg", {458, 686}, paintMeadowScene},
-    {"VeskamornA.jpg", {282, 400}, paintReefScene},
-    {"VeskamornB.jpg", {274, 400}, paintCastleScene},
+    {"OrlantheA.jpg", {394, 727}, PaintBalloonScene},
+    {"OrlantheB.jpg", {458, 686}, PaintMeadowScene},
+    {"VeskamornA.jpg", {282, 400}, PaintReefScene},
+    {"VeskamornB.jpg", {274, 400}, PaintCastleScene},
 };
 
-QDir makeSubdirectory(const QDir& parent, const QString& name) {
+QDir MakeSubdirectory(const QDir& parent, const QString& name) {
   if (!parent.mkpath(name))
     throw std::runtime_error(
         QStringLiteral("cannot create %1").arg(parent.filePath(name)).toStdString());
   return QDir(parent.filePath(name));
 }
 
-void writePictures(const QDir& folder) {
+void WritePictures(const QDir& folder) {
   for (const PictureFile& picture : kPictures)
-    saveJpeg(renderScene(picture.size, picture.paint), folder.filePath(picture.name));
+    SaveJpeg(RenderScene(picture.size, picture.paint), folder.filePath(picture.name));
 }
 
 // The window icon as separate PNGs and as one Windows icon file holding each
 // small size in 16 colours, 256 colours and full colour with alpha.
-void writeWindowIcons(const QDir& folder) {
+void WriteWindowIcons(const QDir& folder) {
   for (const int size : {16, 32, 48, 256})
-    savePng(renderPuzzleIcon(size), folder.filePath(QStringLiteral("pellamy-%1.png").arg(size)));
+    SavePng(RenderPuzzleIcon(size), folder.filePath(QStringLiteral("pellamy-%1.png").arg(size)));
   std::vector<IcoImage> images;
   for (const int size : {16, 32, 48})
     for (const int bitsPerPixel : {4, 8, 32})
-      images.push_back({renderPuzzleIcon(size), bitsPerPixel});
-  saveBytes(encodeIco(images), folder.filePath(QStringLiteral("pellamy.ico")));
+      images.push_back({RenderPuzzleIcon(size), bitsPerPixel});
+  SaveBytes(EncodeIco(images), folder.filePath(QStringLiteral("pellamy.ico")));
 }
 
-void writeIcons(const QDir& folder) {
-  writeWindowIcons(folder);
-  savePng(renderDialogIcon(), folder.filePath(QStringLiteral("dialog-32.png")));
-  savePng(renderHandCursor(), folder.filePath(QStringLiteral("hand-cursor.png")));
+void WriteIcons(const QDir& folder) {
+  WriteWindowIcons(folder);
+  SavePng(RenderDialogIcon(), folder.filePath(QStringLiteral("dialog-32.png")));
+  SavePng(RenderHandCursor(), folder.filePath(QStringLiteral("hand-cursor.png")));
 }
 
 }  // namespace
@@ -72,8 +72,8 @@ int main(int argc, char* argv[]) {
   }
   try {
     const QDir output(QString::fromLocal8Bit(argv[1]));
-    artwork::writePictures(artwork::makeSubdirectory(output, QStringLiteral("pictures")));
-    artwork::writeIcons(artwork::makeSubdirectory(output, QStringLiteral("icons")));
+    artwork::WritePictures(artwork::MakeSubdirectory(output, QStringLiteral("pictures")));
+    artwork::WriteIcons(artwork::MakeSubdirectory(output, QStringLiteral("icons")));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "make_artwork: %s\n", error.what());
     return 1;

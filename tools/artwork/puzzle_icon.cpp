@@ -16,25 +16,25 @@ const QRectF kBoard(12, 12, 202, 202);
 const QPointF kSlideOut(34, 34);
 constexpr int kGridSide = 3;
 
-QRectF tileRect(int row, int column) {
+QRectF TileRect(int row, int column) {
   const QPointF origin = kBoard.topLeft() + QPointF(8, 8);
   return QRectF(origin + QPointF(column, row) * (kTileSize + kTileGap),
                 QSizeF(kTileSize, kTileSize));
 }
 
-void drawBoard(QPainter& painter) {
+void DrawBoard(QPainter& painter) {
   QLinearGradient shade(kBoard.topLeft(), kBoard.bottomLeft());
-  shade.setColorAt(0, boardColour().lighter(140));
-  shade.setColorAt(1, boardColour());
+  shade.setColorAt(0, BoardColour().lighter(140));
+  shade.setColorAt(1, BoardColour());
   painter.setBrush(shade);
-  painter.setPen(QPen(boardColour().darker(150), 6));
+  painter.setPen(QPen(BoardColour().darker(150), 6));
   painter.drawRoundedRect(kBoard, 22, 22);
-  painter.setBrush(emptySlotColour());
+  painter.setBrush(EmptySlotColour());
   painter.setPen(Qt::NoPen);
-  painter.drawRoundedRect(tileRect(kGridSide - 1, kGridSide - 1), kCornerRadius, kCornerRadius);
+  painter.drawRoundedRect(TileRect(kGridSide - 1, kGridSide - 1), kCornerRadius, kCornerRadius);
 }
 
-void drawTile(QPainter& painter, const QRectF& rect, const QColor& colour) {
+void DrawTile(QPainter& painter, const QRectF& rect, const QColor& colour) {
   QLinearGradient shade(rect.topLeft(), rect.bottomRight());
   shade.setColorAt(0, colour.lighter(120));
   shade.setColorAt(1, colour);
@@ -43,21 +43,21 @@ void drawTile(QPainter& painter, const QRectF& rect, const QColor& colour) {
   painter.drawRoundedRect(rect, kCornerRadius, kCornerRadius);
 }
 
-void drawSlidOutTile(QPainter& painter) {
-  const QRectF rect = tileRect(kGridSide - 1, kGridSide - 1).translated(kSlideOut);
+void DrawSlidOutTile(QPainter& painter) {
+  const QRectF rect = TileRect(kGridSide - 1, kGridSide - 1).translated(kSlideOut);
   painter.setBrush(QColor(0, 0, 0, 90));
   painter.setPen(Qt::NoPen);
   painter.drawRoundedRect(rect.translated(6, 8), kCornerRadius, kCornerRadius);
-  drawTile(painter, rect, tileColour(kGridSide * kGridSide - 1));
+  DrawTile(painter, rect, TileColour(kGridSide * kGridSide - 1));
 }
 
 }  // namespace
 
-QColor boardColour() { return QColor(50, 70, 100); }
+QColor BoardColour() { return QColor(50, 70, 100); }
 
-QColor emptySlotColour() { return boardColour().darker(200); }
+QColor EmptySlotColour() { return BoardColour().darker(200); }
 
-QColor tileColour(int index) {
+QColor TileColour(int index) {
   static const std::array<QColor, 9> colours{
       QColor(235, 60, 60),  QColor(255, 150, 30), QColor(255, 215, 40),
       QColor(80, 200, 80),  QColor(40, 190, 210), QColor(60, 110, 230),
@@ -65,16 +65,16 @@ QColor tileColour(int index) {
   return colours.at(index);
 }
 
-QImage renderPuzzleIcon(int size) {
+QImage RenderPuzzleIcon(int size) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(size / kDesignSize, size / kDesignSize);
-  drawBoard(painter);
+  DrawBoard(painter);
   for (int tile = 0; tile + 1 < kGridSide * kGridSide; ++tile)
-    drawTile(painter, tileRect(tile / kGridSide, tile % kGridSide), tileColour(tile));
-  drawSlidOutTile(painter);
+    DrawTile(painter, TileRect(tile / kGridSide, tile % kGridSide), TileColour(tile));
+  DrawSlidOutTile(painter);
   painter.end();
   return image.convertToFormat(QImage::Format_ARGB32);
 }

@@ -10,7 +10,7 @@ namespace {
 
 using Stripes = std::array<QColor, 3>;
 
-QPainterPath envelopePath(QPointF centre, qreal radius) {
+QPainterPath EnvelopePath(QPointF centre, qreal radius) {
   const qreal x = centre.x();
   const qreal y = centre.y();
   QPainterPath envelope(QPointF(x - radius, y));
@@ -23,9 +23,9 @@ QPainterPath envelopePath(QPointF centre, qreal radius) {
   return envelope;
 }
 
-void drawEnvelope(QPainter& painter, QPointF centre, qreal radius, const Stripes& stripes) {
+void DrawEnvelope(QPainter& painter, QPointF centre, qreal radius, const Stripes& stripes) {
   constexpr int kGores = 7;
-  const QPainterPath envelope = envelopePath(centre, radius);
+  const QPainterPath envelope = EnvelopePath(centre, radius);
   painter.save();
   painter.setClipPath(envelope);
   painter.setPen(Qt::NoPen);
@@ -41,11 +41,11 @@ void drawEnvelope(QPainter& painter, QPointF centre, qreal radius, const Stripes
   painter.drawPath(envelope);
   painter.restore();
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(outlinePen(stripes[0], radius * 0.03));
+  painter.setPen(OutlinePen(stripes[0], radius * 0.03));
   painter.drawPath(envelope);
 }
 
-void drawBasket(QPainter& painter, QPointF centre, qreal radius) {
+void DrawBasket(QPainter& painter, QPointF centre, qreal radius) {
   const qreal neckY = centre.y() + radius * 1.3;
   const QRectF basket(centre.x() - radius * 0.25, centre.y() + radius * 1.8, radius * 0.5,
                       radius * 0.38);
@@ -57,20 +57,20 @@ void drawBasket(QPainter& painter, QPointF centre, qreal radius) {
   painter.drawEllipse(QPointF(centre.x(), neckY + radius * 0.12), radius * 0.08, radius * 0.14);
   const QColor wicker(190, 130, 60);
   painter.setBrush(wicker);
-  painter.setPen(outlinePen(wicker, radius * 0.03));
+  painter.setPen(OutlinePen(wicker, radius * 0.03));
   painter.drawRoundedRect(basket, radius * 0.05, radius * 0.05);
   painter.drawLine(QPointF(basket.left(), basket.center().y()),
                    QPointF(basket.right(), basket.center().y()));
 }
 
-void drawBalloon(QPainter& painter, QPointF centre, qreal radius, const Stripes& stripes) {
-  drawBasket(painter, centre, radius);
-  drawEnvelope(painter, centre, radius, stripes);
+void DrawBalloon(QPainter& painter, QPointF centre, qreal radius, const Stripes& stripes) {
+  DrawBasket(painter, centre, radius);
+  DrawEnvelope(painter, centre, radius, stripes);
 }
 
 // Fields fan out from a vanishing point above the horizon, split into bands
 // that get taller towards the viewer.
-void drawFields(QPainter& painter, qreal height) {
+void DrawFields(QPainter& painter, qreal height) {
   const QPointF vanishing(50, 95);
   const std::array<qreal, 6> bottomXs{-70, -15, 30, 68, 112, 170};
   const std::array<qreal, 5> bandTops{120, 127, 138, 156, height};
@@ -94,7 +94,7 @@ void drawFields(QPainter& painter, qreal height) {
   }
 }
 
-void drawRiver(QPainter& painter, qreal height) {
+void DrawRiver(QPainter& painter, qreal height) {
   QPainterPath river(QPointF(57, 120));
   river.cubicTo(66, 132, 40, 145, 52, 160);
   river.cubicTo(60, 170, 48, 178, 46, height);
@@ -109,13 +109,13 @@ void drawRiver(QPainter& painter, qreal height) {
   painter.drawPath(river);
 }
 
-void drawBarn(QPainter& painter, QPointF groundCentre, qreal width) {
+void DrawBarn(QPainter& painter, QPointF groundCentre, qreal width) {
   const qreal wallHeight = width * 0.7;
   const QRectF walls(groundCentre.x() - width / 2, groundCentre.y() - wallHeight, width,
                      wallHeight);
   const QColor red(215, 50, 45);
   painter.setBrush(red);
-  painter.setPen(outlinePen(red));
+  painter.setPen(OutlinePen(red));
   painter.drawRect(walls);
   const QPolygonF roof{walls.topLeft() + QPointF(-width * 0.1, 0),
                        QPointF(walls.center().x(), walls.top() - width * 0.45),
@@ -136,44 +136,44 @@ void drawBarn(QPainter& painter, QPointF groundCentre, qreal width) {
                       width * 0.1);
 }
 
-void drawSunflowerRow(QPainter& painter, qreal y) {
+void DrawSunflowerRow(QPainter& painter, qreal y) {
   constexpr int kSunflowers = 5;
   for (int index = 0; index < kSunflowers; ++index) {
     const QPointF head(70 + index * 7, y + (index % 2) * 4);
     painter.setPen(QPen(QColor(50, 130, 40), 0.8));
     painter.drawLine(head, head + QPointF(0, 14));
-    drawFlower(painter, head, 3.2, QColor(255, 200, 0));
+    DrawFlower(painter, head, 3.2, QColor(255, 200, 0));
     painter.setBrush(QColor(110, 60, 20));
     painter.drawEllipse(head, 1.2, 1.2);
   }
 }
 
-void paintSky(QPainter& painter, qreal height) {
-  fillVerticalGradient(
+void PaintSky(QPainter& painter, qreal height) {
+  FillVerticalGradient(
       painter, QRectF(0, 0, kSceneWidth, height),
       {{0, QColor(40, 120, 215)}, {0.55, QColor(130, 195, 245)}, {0.7, QColor(215, 240, 255)}});
 }
 
 }  // namespace
 
-void paintBalloonScene(QPainter& painter, qreal sceneHeight) {
-  paintSky(painter, sceneHeight);
-  drawSun(painter, {17, 17}, 9);
-  drawCloud(painter, {82, 14}, 30);
-  drawCloud(painter, {18, 88}, 28);
-  drawBalloon(painter, {84, 95}, 6,
+void PaintBalloonScene(QPainter& painter, qreal sceneHeight) {
+  PaintSky(painter, sceneHeight);
+  DrawSun(painter, {17, 17}, 9);
+  DrawCloud(painter, {82, 14}, 30);
+  DrawCloud(painter, {18, 88}, 28);
+  DrawBalloon(painter, {84, 95}, 6,
               {QColor(60, 110, 230), QColor(255, 255, 255), QColor(250, 210, 40)});
-  drawBird(painter, {74, 72}, 8);
-  drawBird(painter, {85, 66}, 7);
-  drawHill(painter, {22, 113}, 48, 20, QColor(110, 180, 120));
-  drawHill(painter, {82, 110}, 40, 20, QColor(90, 165, 120));
-  drawFields(painter, sceneHeight);
-  drawRiver(painter, sceneHeight);
-  drawBarn(painter, {18, 158}, 18);
-  drawRoundTree(painter, {84, 136}, 7, 146);
-  drawRoundTree(painter, {94, 141}, 5.5, 150);
-  drawSunflowerRow(painter, 164);
-  drawBalloon(painter, {55, 42}, 22,
+  DrawBird(painter, {74, 72}, 8);
+  DrawBird(painter, {85, 66}, 7);
+  DrawHill(painter, {22, 113}, 48, 20, QColor(110, 180, 120));
+  DrawHill(painter, {82, 110}, 40, 20, QColor(90, 165, 120));
+  DrawFields(painter, sceneHeight);
+  DrawRiver(painter, sceneHeight);
+  DrawBarn(painter, {18, 158}, 18);
+  DrawRoundTree(painter, {84, 136}, 7, 146);
+  DrawRoundTree(painter, {94, 141}, 5.5, 150);
+  DrawSunflowerRow(painter, 164);
+  DrawBalloon(painter, {55, 42}, 22,
               {QColor(235, 50, 60), QColor(255, 200, 40), QColor(255, 120, 30)});
 }
 

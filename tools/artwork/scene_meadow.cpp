@@ -8,7 +8,7 @@
 namespace artwork {
 namespace {
 
-void drawRainbow(QPainter& painter, QPointF centre, qreal outerRadius) {
+void DrawRainbow(QPainter& painter, QPointF centre, qreal outerRadius) {
   const std::array<QColor, 6> bands{QColor(235, 60, 60),  QColor(255, 150, 40),
                                     QColor(255, 225, 60), QColor(90, 200, 80),
                                     QColor(60, 140, 230), QColor(150, 90, 210)};
@@ -22,10 +22,10 @@ void drawRainbow(QPainter& painter, QPointF centre, qreal outerRadius) {
   }
 }
 
-void drawWindmill(QPainter& painter, QPointF hub, qreal size) {
+void DrawWindmill(QPainter& painter, QPointF hub, qreal size) {
   const QColor stone(240, 235, 225);
   painter.setBrush(stone);
-  painter.setPen(outlinePen(stone, 0.4));
+  painter.setPen(OutlinePen(stone, 0.4));
   painter.drawPolygon(QPolygonF{hub + QPointF(-size * 0.22, 0), hub + QPointF(size * 0.22, 0),
                                 hub + QPointF(size * 0.32, size * 1.1),
                                 hub + QPointF(-size * 0.32, size * 1.1)});
@@ -37,7 +37,7 @@ void drawWindmill(QPainter& painter, QPointF hub, qreal size) {
   painter.translate(hub);
   painter.rotate(20);
   painter.setBrush(QColor(255, 250, 235));
-  painter.setPen(outlinePen(QColor(150, 120, 90), 0.3));
+  painter.setPen(OutlinePen(QColor(150, 120, 90), 0.3));
   for (int sail = 0; sail < 4; ++sail) {
     painter.drawRect(QRectF(size * 0.05, -size * 0.12, size * 0.8, size * 0.24));
     painter.rotate(90);
@@ -47,23 +47,23 @@ void drawWindmill(QPainter& painter, QPointF hub, qreal size) {
   painter.drawEllipse(hub, size * 0.08, size * 0.08);
 }
 
-void drawRoofAndChimney(QPainter& painter, const QRectF& walls) {
+void DrawRoofAndChimney(QPainter& painter, const QRectF& walls) {
   const qreal overhang = walls.width() * 0.1;
   const QRectF chimney(walls.right() - walls.width() * 0.3, walls.top() - walls.height() * 0.75,
                        walls.width() * 0.12, walls.height() * 0.5);
   painter.setBrush(QColor(170, 90, 70));
-  painter.setPen(outlinePen(QColor(170, 90, 70)));
+  painter.setPen(OutlinePen(QColor(170, 90, 70)));
   painter.drawRect(chimney);
-  drawCloud(painter, chimney.topLeft() + QPointF(chimney.width() * 2, -5), 10);
+  DrawCloud(painter, chimney.topLeft() + QPointF(chimney.width() * 2, -5), 10);
   const QColor tiles(220, 60, 55);
   painter.setBrush(tiles);
-  painter.setPen(outlinePen(tiles));
+  painter.setPen(OutlinePen(tiles));
   painter.drawPolygon(QPolygonF{walls.topLeft() + QPointF(-overhang, 0),
                                 QPointF(walls.center().x(), walls.top() - walls.height() * 0.6),
                                 walls.topRight() + QPointF(overhang, 0)});
 }
 
-void drawWindow(QPainter& painter, const QRectF& frame) {
+void DrawWindow(QPainter& painter, const QRectF& frame) {
   painter.setBrush(QColor(130, 200, 255));
   painter.setPen(QPen(Qt::white, 0.8));
   painter.drawRect(frame);
@@ -73,59 +73,59 @@ void drawWindow(QPainter& painter, const QRectF& frame) {
                    QPointF(frame.right(), frame.center().y()));
 }
 
-void drawCottage(QPainter& painter, const QRectF& walls) {
-  drawRoofAndChimney(painter, walls);
+void DrawCottage(QPainter& painter, const QRectF& walls) {
+  DrawRoofAndChimney(painter, walls);
   const QColor plaster(255, 225, 120);
   painter.setBrush(plaster);
-  painter.setPen(outlinePen(plaster));
+  painter.setPen(OutlinePen(plaster));
   painter.drawRect(walls);
   const qreal unit = walls.width() / 10;
-  drawWindow(painter,
+  DrawWindow(painter,
              QRectF(walls.left() + unit, walls.top() + unit * 1.2, unit * 2.4, unit * 2.2));
-  drawWindow(painter,
+  DrawWindow(painter,
              QRectF(walls.right() - unit * 3.4, walls.top() + unit * 1.2, unit * 2.4, unit * 2.2));
   const QRectF door(walls.center().x() - unit * 1.3, walls.bottom() - unit * 4.5, unit * 2.6,
                     unit * 4.5);
   painter.setBrush(QColor(60, 150, 90));
-  painter.setPen(outlinePen(QColor(60, 150, 90)));
+  painter.setPen(OutlinePen(QColor(60, 150, 90)));
   painter.drawRoundedRect(door, unit * 0.6, unit * 0.6);
   painter.setBrush(QColor(255, 210, 60));
   painter.drawEllipse(door.center() + QPointF(unit * 0.7, unit * 0.4), unit * 0.25, unit * 0.25);
 }
 
-void drawPath(QPainter& painter, QPointF door, qreal height) {
+void DrawPath(QPainter& painter, QPointF door, qreal height) {
   QPainterPath path(door + QPointF(-2.5, 0));
   path.cubicTo(door.x() - 4, door.y() + 12, door.x() - 14, height - 18, door.x() - 16, height);
   path.lineTo(door.x() + 4, height);
   path.cubicTo(door.x() + 2, height - 18, door.x() + 4, door.y() + 12, door.x() + 2.5, door.y());
   painter.setBrush(QColor(230, 200, 150));
-  painter.setPen(outlinePen(QColor(230, 200, 150), 0.4));
+  painter.setPen(OutlinePen(QColor(230, 200, 150), 0.4));
   painter.drawPath(path);
 }
 
-void drawFence(QPainter& painter, qreal fromX, qreal toX, qreal y) {
+void DrawFence(QPainter& painter, qreal fromX, qreal toX, qreal y) {
   const QColor wood(255, 250, 240);
   painter.setBrush(wood);
-  painter.setPen(outlinePen(QColor(200, 180, 150), 0.35));
+  painter.setPen(OutlinePen(QColor(200, 180, 150), 0.35));
   painter.drawRect(QRectF(fromX, y + 2, toX - fromX, 1.2));
   for (qreal x = fromX; x + 2 <= toX; x += 3.5)
     painter.drawPolygon(
         QPolygonF{{x, y + 6}, {x, y + 0.8}, {x + 1, y}, {x + 2, y + 0.8}, {x + 2, y + 6}});
 }
 
-void drawApples(QPainter& painter, QPointF crownCentre, qreal crownRadius) {
+void DrawApples(QPainter& painter, QPointF crownCentre, qreal crownRadius) {
   const std::array<QPointF, 6> offsets{QPointF(-0.5, -0.4), QPointF(0.2, -0.7),
                                        QPointF(0.5, 0.1),   QPointF(-0.2, 0.2),
                                        QPointF(-0.7, 0.45), QPointF(0.75, 0.5)};
   painter.setBrush(QColor(230, 40, 40));
-  painter.setPen(outlinePen(QColor(230, 40, 40), 0.3));
+  painter.setPen(OutlinePen(QColor(230, 40, 40), 0.3));
   for (const QPointF& offset : offsets)
     painter.drawEllipse(crownCentre + offset * crownRadius, crownRadius * 0.1, crownRadius * 0.1);
 }
 
-void drawDuck(QPainter& painter, QPointF body) {
+void DrawDuck(QPainter& painter, QPointF body) {
   painter.setBrush(Qt::white);
-  painter.setPen(outlinePen(QColor(200, 200, 200), 0.35));
+  painter.setPen(OutlinePen(QColor(200, 200, 200), 0.35));
   painter.drawEllipse(body, 3, 1.8);
   painter.drawEllipse(body + QPointF(2.4, -2.4), 1.4, 1.4);
   painter.setBrush(QColor(255, 150, 30));
@@ -136,9 +136,9 @@ void drawDuck(QPainter& painter, QPointF body) {
   painter.drawEllipse(body + QPointF(2.8, -2.8), 0.3, 0.3);
 }
 
-void drawMushroom(QPainter& painter, QPointF base, qreal size) {
+void DrawMushroom(QPainter& painter, QPointF base, qreal size) {
   painter.setBrush(QColor(255, 245, 225));
-  painter.setPen(outlinePen(QColor(220, 200, 170), 0.3));
+  painter.setPen(OutlinePen(QColor(220, 200, 170), 0.3));
   painter.drawRoundedRect(
       QRectF(base.x() - size * 0.2, base.y() - size * 0.7, size * 0.4, size * 0.7), size * 0.1,
       size * 0.1);
@@ -147,7 +147,7 @@ void drawMushroom(QPainter& painter, QPointF base, qreal size) {
               base + QPointF(size * 0.65, -size * 0.6));
   cap.closeSubpath();
   painter.setBrush(QColor(230, 45, 45));
-  painter.setPen(outlinePen(QColor(230, 45, 45), 0.3));
+  painter.setPen(OutlinePen(QColor(230, 45, 45), 0.3));
   painter.drawPath(cap);
   painter.setBrush(Qt::white);
   painter.setPen(Qt::NoPen);
@@ -155,7 +155,7 @@ void drawMushroom(QPainter& painter, QPointF base, qreal size) {
     painter.drawEllipse(base + spot * size, size * 0.1, size * 0.1);
 }
 
-void drawPond(QPainter& painter, QPointF centre) {
+void DrawPond(QPainter& painter, QPointF centre) {
   QRadialGradient water(centre, 14);
   water.setColorAt(0, QColor(140, 210, 255));
   water.setColorAt(1, QColor(50, 130, 220));
@@ -165,44 +165,44 @@ void drawPond(QPainter& painter, QPointF centre) {
   painter.setPen(QPen(QColor(60, 130, 50), 0.7, Qt::SolidLine, Qt::RoundCap));
   for (qreal x : {-13.0, -11.5, -10.0})
     painter.drawLine(centre + QPointF(x, 0), centre + QPointF(x - 1, -7 + x * -0.2));
-  drawDuck(painter, centre + QPointF(2, 0.5));
+  DrawDuck(painter, centre + QPointF(2, 0.5));
 }
 
-void scatterFlowers(QPainter& painter, qreal top, qreal height) {
+void ScatterFlowers(QPainter& painter, qreal top, qreal height) {
   constexpr int kFlowers = 40;
   const std::array<QColor, 4> colours{QColor(255, 90, 130), QColor(255, 255, 255),
                                       QColor(170, 110, 240), QColor(255, 140, 40)};
   SceneRandom random(20240611);
   for (int index = 0; index < kFlowers; ++index) {
-    const QPointF spot = random.pointIn(QRectF(QPointF(2, top), QPointF(98, height - 2)));
-    drawFlower(painter, spot, 1.3, colours[index % colours.size()]);
+    const QPointF spot = random.PointIn(QRectF(QPointF(2, top), QPointF(98, height - 2)));
+    DrawFlower(painter, spot, 1.3, colours[index % colours.size()]);
   }
 }
 
 }  // namespace
 
-void paintMeadowScene(QPainter& painter, qreal sceneHeight) {
-  fillVerticalGradient(painter, QRectF(0, 0, kSceneWidth, sceneHeight),
+void PaintMeadowScene(QPainter& painter, qreal sceneHeight) {
+  FillVerticalGradient(painter, QRectF(0, 0, kSceneWidth, sceneHeight),
                        {{0, QColor(70, 160, 240)}, {0.45, QColor(190, 230, 255)}});
-  drawRainbow(painter, {46, 66}, 36);
-  drawSun(painter, {84, 17}, 9);
-  drawCloud(painter, {18, 18}, 26);
-  drawBird(painter, {49, 20}, 6);
-  drawBird(painter, {57, 25}, 5);
-  drawHill(painter, {82, 64}, 45, 40, QColor(110, 190, 80));
-  drawWindmill(painter, {84, 58}, 12);
-  drawHill(painter, {18, 62}, 60, 45, QColor(120, 200, 70));
-  drawHill(painter, {50, 94}, 110, 80, QColor(90, 180, 60));
-  drawRoundTree(painter, {15, 70}, 14, 110);
-  drawApples(painter, {15, 70}, 14);
+  DrawRainbow(painter, {46, 66}, 36);
+  DrawSun(painter, {84, 17}, 9);
+  DrawCloud(painter, {18, 18}, 26);
+  DrawBird(painter, {49, 20}, 6);
+  DrawBird(painter, {57, 25}, 5);
+  DrawHill(painter, {82, 64}, 45, 40, QColor(110, 190, 80));
+  DrawWindmill(painter, {84, 58}, 12);
+  DrawHill(painter, {18, 62}, 60, 45, QColor(120, 200, 70));
+  DrawHill(painter, {50, 94}, 110, 80, QColor(90, 180, 60));
+  DrawRoundTree(painter, {15, 70}, 14, 110);
+  DrawApples(painter, {15, 70}, 14);
   const QRectF walls(37, 76, 28, 24);
-  drawPath(painter, {walls.center().x(), walls.bottom()}, sceneHeight);
-  drawCottage(painter, walls);
-  scatterFlowers(painter, 104, sceneHeight);
-  drawFence(painter, 2, 40, 118);
-  drawPond(painter, {80, 126});
-  drawMushroom(painter, {56, 134}, 5);
-  drawMushroom(painter, {61, 137}, 3.5);
+  DrawPath(painter, {walls.center().x(), walls.bottom()}, sceneHeight);
+  DrawCottage(painter, walls);
+  ScatterFlowers(painter, 104, sceneHeight);
+  DrawFence(painter, 2, 40, 118);
+  DrawPond(painter, {80, 126});
+  DrawMushroom(painter, {56, 134}, 5);
+  DrawMushroom(painter, {61, 137}, 3.5);
 }
 
 }  // namespace artwork

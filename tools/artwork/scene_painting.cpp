@@ -6,7 +6,7 @@
 
 namespace artwork {
 
-QImage renderScene(QSize pixelSize, ScenePainter paintScene) {
+QImage RenderScene(QSize pixelSize, ScenePainter paintScene) {
   QImage image(pixelSize, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -17,31 +17,31 @@ QImage renderScene(QSize pixelSize, ScenePainter paintScene) {
   return image;
 }
 
-qreal SceneRandom::between(qreal low, qreal high) {
+qreal SceneRandom::Between(qreal low, qreal high) {
   constexpr qreal kEngineRange = 4294967296.0;
   return low + (high - low) * (engine_() / kEngineRange);
 }
 
-QPointF SceneRandom::pointIn(const QRectF& area) {
-  const qreal y = between(area.top(), area.bottom());
-  const qreal x = between(area.left(), area.right());
+QPointF SceneRandom::PointIn(const QRectF& area) {
+  const qreal y = Between(area.top(), area.bottom());
+  const qreal x = Between(area.left(), area.right());
   return {x, y};
 }
 
-QPen outlinePen(const QColor& fill, qreal width) {
+QPen OutlinePen(const QColor& fill, qreal width) {
   QPen pen(fill.darker(160), width);
   pen.setJoinStyle(Qt::RoundJoin);
   pen.setCapStyle(Qt::RoundCap);
   return pen;
 }
 
-void fillVerticalGradient(QPainter& painter, const QRectF& area, const QGradientStops& stops) {
+void FillVerticalGradient(QPainter& painter, const QRectF& area, const QGradientStops& stops) {
   QLinearGradient gradient(area.topLeft(), area.bottomLeft());
   gradient.setStops(stops);
   painter.fillRect(area, gradient);
 }
 
-static void drawSunRays(QPainter& painter, qreal radius) {
+static void DrawSunRays(QPainter& painter, qreal radius) {
   constexpr int kRays = 12;
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(255, 196, 40));
@@ -53,20 +53,20 @@ static void drawSunRays(QPainter& painter, qreal radius) {
   }
 }
 
-void drawSun(QPainter& painter, QPointF centre, qreal radius) {
+void DrawSun(QPainter& painter, QPointF centre, qreal radius) {
   painter.save();
   painter.translate(centre);
-  drawSunRays(painter, radius);
+  DrawSunRays(painter, radius);
   QRadialGradient glow(QPointF(-radius * 0.3, -radius * 0.3), radius * 1.4);
   glow.setColorAt(0, QColor(255, 252, 190));
   glow.setColorAt(1, QColor(255, 165, 20));
   painter.setBrush(glow);
-  painter.setPen(outlinePen(QColor(255, 165, 20)));
+  painter.setPen(OutlinePen(QColor(255, 165, 20)));
   painter.drawEllipse(QPointF(0, 0), radius, radius);
   painter.restore();
 }
 
-static QPainterPath cloudOutline(qreal unit) {
+static QPainterPath CloudOutline(qreal unit) {
   QPainterPath puffs;
   puffs.setFillRule(Qt::WindingFill);
   puffs.addEllipse(QPointF(-3.2 * unit, 0.6 * unit), 2.0 * unit, 1.7 * unit);
@@ -78,7 +78,7 @@ static QPainterPath cloudOutline(qreal unit) {
   return puffs.simplified().intersected(flatBottom);
 }
 
-void drawCloud(QPainter& painter, QPointF centre, qreal width) {
+void DrawCloud(QPainter& painter, QPointF centre, qreal width) {
   const qreal unit = width / 10.4;
   painter.save();
   painter.translate(centre);
@@ -87,11 +87,11 @@ void drawCloud(QPainter& painter, QPointF centre, qreal width) {
   shade.setColorAt(1, QColor(214, 230, 245));
   painter.setBrush(shade);
   painter.setPen(QPen(QColor(170, 195, 225), 0.4));
-  painter.drawPath(cloudOutline(unit));
+  painter.drawPath(CloudOutline(unit));
   painter.restore();
 }
 
-void drawStar(QPainter& painter, QPointF centre, qreal radius, const QColor& colour) {
+void DrawStar(QPainter& painter, QPointF centre, qreal radius, const QColor& colour) {
   constexpr int kPoints = 5;
   constexpr qreal kInnerRatio = 0.45;
   QPolygonF star;
@@ -101,11 +101,11 @@ void drawStar(QPainter& painter, QPointF centre, qreal radius, const QColor& col
     star << centre + QPointF(distance * qCos(angle), distance * qSin(angle));
   }
   painter.setBrush(colour);
-  painter.setPen(outlinePen(colour, radius * 0.08));
+  painter.setPen(OutlinePen(colour, radius * 0.08));
   painter.drawPolygon(star);
 }
 
-void drawBird(QPainter& painter, QPointF centre, qreal span) {
+void DrawBird(QPainter& painter, QPointF centre, qreal span) {
   const qreal half = span / 2;
   QPainterPath wings(centre + QPointF(-half, -half * 0.3));
   wings.quadTo(centre + QPointF(-half * 0.5, -half * 0.6), centre);
@@ -115,7 +115,7 @@ void drawBird(QPainter& painter, QPointF centre, qreal span) {
   painter.drawPath(wings);
 }
 
-void drawFlower(QPainter& painter, QPointF centre, qreal radius, const QColor& petals) {
+void DrawFlower(QPainter& painter, QPointF centre, qreal radius, const QColor& petals) {
   constexpr int kPetals = 5;
   painter.setPen(Qt::NoPen);
   painter.setBrush(petals);
@@ -128,17 +128,17 @@ void drawFlower(QPainter& painter, QPointF centre, qreal radius, const QColor& p
   painter.drawEllipse(centre, radius * 0.35, radius * 0.35);
 }
 
-static void drawTrunk(QPainter& painter, QPointF top, qreal bottom, qreal width) {
+static void DrawTrunk(QPainter& painter, QPointF top, qreal bottom, qreal width) {
   const QColor bark(140, 90, 50);
   const QPolygonF trunk{top + QPointF(-width * 0.35, 0), top + QPointF(width * 0.35, 0),
                         QPointF(top.x() + width / 2, bottom), QPointF(top.x() - width / 2, bottom)};
   painter.setBrush(bark);
-  painter.setPen(outlinePen(bark));
+  painter.setPen(OutlinePen(bark));
   painter.drawPolygon(trunk);
 }
 
-void drawRoundTree(QPainter& painter, QPointF crownCentre, qreal crownRadius, qreal trunkBottom) {
-  drawTrunk(painter, crownCentre, trunkBottom, crownRadius * 0.45);
+void DrawRoundTree(QPainter& painter, QPointF crownCentre, qreal crownRadius, qreal trunkBottom) {
+  DrawTrunk(painter, crownCentre, trunkBottom, crownRadius * 0.45);
   const qreal r = crownRadius;
   QPainterPath crown;
   crown.setFillRule(Qt::WindingFill);
@@ -149,15 +149,15 @@ void drawRoundTree(QPainter& painter, QPointF crownCentre, qreal crownRadius, qr
   leaves.setColorAt(0, QColor(140, 220, 90));
   leaves.setColorAt(1, QColor(40, 140, 50));
   painter.setBrush(leaves);
-  painter.setPen(outlinePen(QColor(40, 140, 50)));
+  painter.setPen(OutlinePen(QColor(40, 140, 50)));
   painter.drawPath(crown.simplified());
 }
 
-void drawPineTree(QPainter& painter, QPointF top, qreal height, const QColor& colour) {
+void DrawPineTree(QPainter& painter, QPointF top, qreal height, const QColor& colour) {
   constexpr int kTiers = 3;
-  drawTrunk(painter, top + QPointF(0, height * 0.7), top.y() + height, height * 0.12);
+  DrawTrunk(painter, top + QPointF(0, height * 0.7), top.y() + height, height * 0.12);
   painter.setBrush(colour);
-  painter.setPen(outlinePen(colour, height * 0.02));
+  painter.setPen(OutlinePen(colour, height * 0.02));
   for (int tier = 0; tier < kTiers; ++tier) {
     const qreal tierTop = top.y() + tier * height * 0.22;
     const qreal halfWidth = height * (0.16 + tier * 0.07);
@@ -168,13 +168,13 @@ void drawPineTree(QPainter& painter, QPointF top, qreal height, const QColor& co
   }
 }
 
-void drawHill(QPainter& painter, QPointF crest, qreal halfWidth, qreal depth,
+void DrawHill(QPainter& painter, QPointF crest, qreal halfWidth, qreal depth,
               const QColor& colour) {
   QLinearGradient shade(crest, crest + QPointF(0, depth));
   shade.setColorAt(0, colour.lighter(125));
   shade.setColorAt(0.5, colour);
   painter.setBrush(shade);
-  painter.setPen(outlinePen(colour, 0.4));
+  painter.setPen(OutlinePen(colour, 0.4));
   painter.drawEllipse(QRectF(crest.x() - halfWidth, crest.y(), 2 * halfWidth, 2 * depth));
 }
 
