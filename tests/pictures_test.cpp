@@ -62,6 +62,14 @@ class PicturesTest : public QObject {
     QCOMPARE(list.Picture(index).size(), size);
   }
 
+  // The game refuses to start without its pictures rather than deal blanks.
+  void missingResourcesAreNamed() {
+    QVERIFY(MakeBuiltInPictures().MissingKeys().isEmpty());
+    ImageList list = MakeBuiltInPictures();
+    list.Add("Lost", ":/pictures/Lost.jpg");
+    QCOMPARE(list.MissingKeys(), QStringList{"Lost"});
+  }
+
   void storeStartsOnTheThirdBuiltInPicture() {
     const PictureStore store(MakeBuiltInPictures());
     QVERIFY(SamePixels(store.CurrentPicture(), store.BuiltIns().Picture(2)));
