@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "pellamy_version.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/find_button.h"
 #include "tests/support/glyphs.h"
@@ -68,7 +69,7 @@ class AboutDialogTest : public QObject {
     QTest::addColumn<QRect>("place");
     QTest::newRow("title") << "Pellamy" << QRect(48, 12, 194, 25);
     QTest::newRow("version label") << "版  本:" << QRect(33, 48, 44, 13);
-    QTest::newRow("version") << "1.1" << QRect(78, 48, 25, 13);
+    QTest::newRow("version") << QString(kVersion) << QRect(78, 48, 25, 13);
     QTest::newRow("home page label") << "主  页:" << QRect(33, 96, 44, 13);
     QTest::newRow("e-mail label") << "E-mail:" << QRect(33, 120, 44, 13);
   }
