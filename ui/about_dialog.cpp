@@ -42,7 +42,7 @@ void SetTextColour(QLabel& label, QColor colour) {
 
 }  // namespace
 
-// Every control's object name is its name in the game's original design
+// Every control keeps its long-standing name as its object name
 // (Label1, Label7, Command1, ...), so tests and UI automation can find it by
 // that name.
 AboutDialog::AboutDialog(UrlOpener& urls, QWidget* owner) : QDialog(owner), urls_(urls) {

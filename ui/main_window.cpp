@@ -75,7 +75,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
   DealFirstGame();
 }
 
-// Every control's object name is its name in the game's original design
+// Every control keeps its long-standing name as its object name
 // (ImageElement3, DispImage, commNew, ...), so tests and UI automation can
 // find it by that name.
 void MainWindow::CreateCells() {

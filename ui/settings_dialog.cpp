@@ -45,7 +45,7 @@ qreal DensestPixelRatio(const QWidget& widget) {
 // The controls are created in tab order: OK, Cancel, the options, 载入…,
 // the check box. The focus starts on OK.
 //
-// Every control's object name is its name in the game's original design
+// Every control keeps its long-standing name as its object name
 // (setOK, Optpict0, Checkload, cmnLP, ...), so tests and UI automation can
 // find it by that name.
 SettingsDialog::SettingsDialog(PictureStore& store, const Services& services, QWidget* owner)
