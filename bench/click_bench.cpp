@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <utility>
 
 #include "bench/allocation_watch.h"
@@ -13,17 +14,17 @@
 #include "platform/desktop_url_opener.h"
 #include "platform/qt_file_chooser.h"
 #include "platform/qt_message_box.h"
-#include "tests/support/find_button.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
+#include "ui/window_layout.h"
 
 using namespace pellamy;
 using namespace pellamy::bench;
 
 namespace {
 
-// The main window's preview, 61 x 85 at four bytes a pixel.
-constexpr std::size_t kSmallestPictureBytes = 61 * 85 * 4;
+// The main window's preview at four bytes a pixel.
+constexpr std::size_t kSmallestPictureBytes = kPreviewRect.width() * kPreviewRect.height() * 4;
 
 struct Game {
   ClockSeededRandom random;
@@ -76,7 +77,11 @@ void ClickThatMovesAPiece(benchmark::State& state) {
 
 void NewGame(benchmark::State& state) {
   Game game;
-  QPushButton* newGame = testing::FindButton(game.window, QStringLiteral("新游戏(&S)"));
+  auto* newGame = game.window.findChild<QPushButton*>(QStringLiteral("commNew"));
+  if (!newGame) {
+    state.SkipWithError("the main window has no button named commNew");
+    return;
+  }
   StartCountingAllocations(kSmallestPictureBytes);
   for (auto _ : state) newGame->click();
   ReportPictureAllocations(state);

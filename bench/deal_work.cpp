@@ -8,24 +8,21 @@
 namespace pellamy::bench {
 namespace {
 
-// The settings dialog asks for the board, 3 x 3 cells, at the densest
-// screen's device pixel ratio: 1 on the benchmarks' screens.
-constexpr QSize kNeededSize(3 * kCellSize.width(), 3 * kCellSize.height());
-// The main window's preview of the whole picture.
-constexpr QSize kPreviewSize(61, 85);
+// The settings dialog asks for the whole board at the densest screen's
+// device pixel ratio: 1 on the benchmarks' screens.
 constexpr qreal kPixelRatio = 1;
 
 }  // namespace
 
 DealtPicture LoadAndDeal(const QString& path) {
-  const PictureLoad load = LoadPicture(path, kNeededSize);
+  const PictureLoad load = LoadPicture(path, kBoardSize);
   if (load.failure) return {load.failure, {}, {}};
   DealtPicture dealt;
   GridCutter cutter;
   cutter.SetGrid(3, 3);
   cutter.SetPicture(load.picture, kCellSize, kPixelRatio);
   for (int piece = 0; piece < kGridCells; ++piece) dealt.pieces[piece] = cutter.Cell(piece);
-  dealt.preview = StretchForView(load.picture, kPreviewSize, kPixelRatio);
+  dealt.preview = StretchForView(load.picture, kPreviewRect.size(), kPixelRatio);
   return dealt;
 }
 

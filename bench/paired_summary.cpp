@@ -33,8 +33,10 @@ void PrintLine(const std::string& label, Spread spread, const char* unit) {
               spread.max);
 }
 
+// The median with one more digit than the lines above, so that a median
+// printed there as the limit itself still shows which side of it it is.
 void PrintBudget(const std::string& kind, double median, double limit) {
-  std::printf("  budget: %s at most %.2f: %s\n", kind.c_str(), limit,
+  std::printf("  budget: %s at most %.2f (median %.3f): %s\n", kind.c_str(), limit, median,
               median <= limit ? "met" : "MISSED");
 }
 
