@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <iterator>
 
+#include "board/board.h"
 #include "ui/window_layout.h"
 
 using namespace pellamy;
