@@ -5,12 +5,14 @@
 #include "pictures/builtin_pictures.h"
 #include "platform/chinese_ui.h"
 #include "platform/clock_random.h"
+#include "platform/command_line.h"
 #include "platform/desktop_url_opener.h"
 #include "platform/qt_file_chooser.h"
 #include "platform/qt_message_box.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> status = pellamy::HandleCommandLine(argc, argv)) return *status;
   QApplication app(argc, argv);
   app.setDesktopFileName(QStringLiteral("org.example.pellamy"));
   pellamy::InstallChineseUi(app);

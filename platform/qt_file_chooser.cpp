@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "platform/file_dialog_places.h"
+#include "platform/file_dialog_size.h"
 #include "platform/name_only_icons.h"
 
 namespace pellamy {
@@ -42,6 +44,8 @@ QString QtFileChooser::ChooseFile(QWidget* owner, const QString& title,
   QStringList nameFilters;
   for (const FileFilter& filter : filters) nameFilters << NameFilter(filter);
   dialog.setNameFilters(nameFilters);
+  ShowPicturePlaces(dialog);
+  SizeForFullColumns(dialog);
   if (dialog.exec() != QDialog::Accepted) return {};
   const QString path = dialog.selectedFiles().constFirst();
   lastFolder_ = QFileInfo(path).absolutePath();

@@ -4,8 +4,12 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 #include "platform/chinese_ui.h"
@@ -34,6 +38,47 @@ QStringList Listed(const QFileDialog& dialog) {
   names.sort();
   return names;
 }
+
+// The width a column's widest entry needs (public on the views' base).
+int WidestEntry(const QAbstractItemView& view, int column) {
+  return view.sizeHintForColumn(column);
+}
+
+// The side bar's entries as "name=folder", the folder relative to home.
+QStringList SideBar(const QFileDialog& dialog, const QDir& home) {
+  const QAbstractItemModel* bar = dialog.findChild<QListView*>("sidebar")->model();
+  QStringList places;
+  for (int row = 0; row < bar->rowCount(); ++row) {
+    const QString folder = dialog.sidebarUrls().at(row).toLocalFile();
+    places << bar->index(row, 0).data().toString() + '=' + home.relativeFilePath(folder);
+  }
+  return places;
+}
+
+// A home folder of its own for one test, with the desktop's folder names
+// read from user-dirs.dirs there; HOME goes back when it ends.
+class FreshHome {
+ public:
+  FreshHome(const QStringList& folders, const QString& userDirs)
+      : savedHome_(qgetenv("HOME")), savedConfig_(qgetenv("XDG_CONFIG_HOME")) {
+    for (const QString& folder : folders) QDir(home_.path()).mkpath(folder);
+    QDir(home_.path()).mkpath(".config");
+    QFile dirs(home_.filePath(".config/user-dirs.dirs"));
+    if (dirs.open(QIODevice::WriteOnly)) dirs.write(userDirs.toUtf8());
+    qputenv("HOME", home_.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home_.filePath(".config").toUtf8());
+  }
+  ~FreshHome() {
+    qputenv("HOME", savedHome_);
+    qputenv("XDG_CONFIG_HOME", savedConfig_);
+  }
+  QDir Dir() const { return QDir(home_.path()); }
+
+ private:
+  QTemporaryDir home_;
+  QByteArray savedHome_;
+  QByteArray savedConfig_;
+};
 
 }  // namespace
 
@@ -84,6 +129,67 @@ class QtFileChooserTest : public QObject {
       QCOMPARE(dialog.directory().absolutePath(), folder_.path());
     });
     QCOMPARE(cancelled, QString());
+  }
+
+  // The side bar lists home, Desktop, Pictures and Downloads in that order
+  // under their Chinese names, only those that exist, and home once when
+  // the desktop points one of the others at it. The names stay once the
+  // dialog has read the folders' details.
+  void sideBarListsThePlacesThatExist_data() {
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("userDirs");
+    QTest::addColumn<QStringList>("places");
+    QTest::newRow("all four") << QStringList{"Desktop", "Pictures", "Downloads"} << ""
+                              << QStringList{"主文件夹=.", "桌面=Desktop", "图片=Pictures",
+                                             "下载=Downloads"};
+    QTest::newRow("pictures only")
+        << QStringList{"Pictures"} << "" << QStringList{"主文件夹=.", "图片=Pictures"};
+    QTest::newRow("desktop is home, downloads renamed")
+        << QStringList{"Pictures", "下载"}
+        << "XDG_DESKTOP_DIR=\"$HOME/\"\nXDG_DOWNLOAD_DIR=\"$HOME/下载\"\n"
+        << QStringList{"主文件夹=.", "图片=Pictures", "下载=下载"};
+  }
+
+  void sideBarListsThePlacesThatExist() {
+    QFETCH(QStringList, folders);
+    QFETCH(QString, userDirs);
+    QFETCH(QStringList, places);
+    const FreshHome home(folders, userDirs);
+    QtFileChooser chooser;
+    Choose(chooser, [&](QFileDialog& dialog) {
+      QCOMPARE(SideBar(dialog, home.Dir()), places);
+      dialog.setDirectory(home.Dir());
+      QTRY_VERIFY(!Listed(dialog).isEmpty());
+      QTest::qWait(200);
+      QCOMPARE(SideBar(dialog, home.Dir()), places);
+    });
+  }
+
+  // The dialog opens on its detailed list, wide enough that every file's
+  // name, size and date show in full, with no column cut off at the right.
+  void opensWideEnoughForNameSizeAndDate() {
+    QTemporaryDir photos;
+    for (const auto& [name, bytes] :
+         {std::pair{"IMG_20260704_183012.jpg", 4'718'592}, std::pair{"a.jpg", 999}}) {
+      QFile file(photos.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QVERIFY(file.resize(bytes));
+    }
+    Choose(chooser_, [&](QFileDialog& dialog) {
+      dialog.setDirectory(photos.path());
+      QTRY_COMPARE(Listed(dialog).size(), 2);
+      QCOMPARE(dialog.viewMode(), QFileDialog::Detail);
+      const auto* list = dialog.findChild<QTreeView*>("treeView");
+      QVERIFY(list->isVisible());
+      const QHeaderView* header = list->header();
+      for (const int column : {0, 1, 3}) {
+        QVERIFY(!header->isSectionHidden(column));
+        QVERIFY2(header->sectionSize(column) >= WidestEntry(*list, column),
+                 qPrintable(QString("column %1").arg(column)));
+        QVERIFY(header->sectionSize(column) >= header->sectionSizeHint(column));
+      }
+      QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+    });
   }
 
  private:

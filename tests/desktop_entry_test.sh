@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the game into a fresh prefix whose bin folder is not on PATH,
+# starts its menu entry with gio launch on a virtual display, and checks
+# that the entry started the installed program and names the class of the
+# window it opened.
+#
+#   desktop_entry_test.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1 source_dir=$2
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "$*" >&2; exit 1; }
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+entry=$prefix/share/applications/org.example.pellamy.desktop
+binary=$prefix/bin/pellamy
+field() { sed -n "s/^$1=//p" "$entry"; }
+
+[ "$(field Exec)" = "$binary" ] || fail "Exec is '$(field Exec)', not the installed $binary"
+
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# shellcheck source=../tools/virtual-display.sh
+source "$source_dir/tools/virtual-display.sh"
+start_virtual_display
+trap 'kill "$game" $virtual_display_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+game=
+
+env -i HOME="$work" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin \
+  gio launch "$entry" || fail "gio launch failed"
+window=$(wait_for_game_window) || fail "no game window came up"
+game=$(xprop -id "$window" _NET_WM_PID | sed -n 's/.* = //p')
+[ "$(readlink "/proc/$game/exe")" = "$binary" ] ||
+  fail "the window belongs to $(readlink "/proc/$game/exe"), not $binary"
+
+# WM_CLASS holds the instance name, then the class; docks match either.
+classes=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = //p' | tr -d '"' | tr ',' ' ')
+wm_class=$(field StartupWMClass)
+[ -n "$wm_class" ] || fail "the entry has no StartupWMClass"
+grep -qw -- "$wm_class" <<<"$classes" || fail "StartupWMClass=$wm_class, but the window's WM_CLASS is $classes"
+echo "gio launch started $binary; its window's WM_CLASS ($classes) matches StartupWMClass=$wm_class"
