@@ -4,7 +4,8 @@ namespace pellamy {
 
 // Why a picture file the player chose could not become a puzzle picture.
 enum class LoadFailure {
-  kCannotOpen,   // missing, a folder, unreadable
+  kCannotOpen,   // missing, unreadable
+  kNotAFile,     // a folder, pipe, socket, device or file of the system's
   kEmpty,        // zero bytes
   kNotAPicture,  // no format Qt knows
   kDamaged,      // a picture format, but its data is broken or cut short

@@ -18,7 +18,6 @@ namespace pellamy {
 namespace {
 
 constexpr QSize kClientSize(375, 386);
-constexpr QRect kPreviewRect(292, 20, 61, 85);
 
 // The raised bevel around the board and the extra cell, as one closed
 // outline: white on the top and left edges, grey on the bottom and right.
