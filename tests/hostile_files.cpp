@@ -146,7 +146,6 @@ QByteArray ColourTable(std::initializer_list<QRgb> colours) {
   }
   return table;
 }
-QByteArray PaddedRow(QByteArray row) { return row + QByteArray(-row.size() & 3, '\0'); }
 
 // The picture's rows at 24 or 32 bits a pixel, bottom row first unless
 // topDown.

@@ -14,8 +14,8 @@
 
 #include "board/picture_code.h"
 #include "pictures/picture_store.h"
-#include "platform/picture_loader.h"
 #include "platform/picture_scaling.h"
+#include "ui/background_picture_load.h"
 #include "ui/dialog_frame.h"
 #include "ui/image_view.h"
 #include "ui/load_failure_text.h"
@@ -136,18 +136,21 @@ void setGame::Optpict_Click(int Index) {
 }
 
 // A file that does not load changes nothing; the player is told why and
-// can choose again.
+// can choose again. While it loads only 取消 and the close box respond,
+// and closing the dialog drops the load.
 void setGame::cmnLP_Click() {
   const QString path =
       services_.files.ChooseFile(this, QStringLiteral("请选择游戏图片"), PictureFileFilters());
   if (path.isEmpty()) return;
-  const PictureLoad load = LoadPicture(path, PictureSizeNeeded());
-  if (load.failure) {
-    services_.messages.Show(this, LoadFailureText(*load.failure, path), LoadFailureTitle());
+  const std::optional<PictureLoad> load =
+      LoadInBackground(services_.pictures, path, PictureSizeNeeded(), *this, {setCancel_});
+  if (!load) return;
+  if (load->failure) {
+    services_.messages.Show(this, LoadFailureText(*load->failure, path), LoadFailureTitle());
     return;
   }
-  ShowInPreview(load.picture, QStringLiteral("载入的图片：%1").arg(QFileInfo(path).fileName()));
-  store_.RememberLoaded(load.picture);
+  ShowInPreview(load->picture, QStringLiteral("载入的图片：%1").arg(QFileInfo(path).fileName()));
+  store_.RememberLoaded(load->picture);
 }
 
 // With the loaded-picture source and nothing loaded yet, OK does nothing and
