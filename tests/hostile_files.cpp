@@ -32,8 +32,11 @@ const auto Big32 = Word_<quint32, true>;
 
 using Maker = std::function<bool(const QString& path)>;
 
-Maker Bytes(const QByteArray& bytes) {
-  return [bytes](const QString& path) {
+// Made only when the file is: at full scale some take hundreds of
+// megabytes.
+Maker Bytes(std::function<QByteArray()> make) {
+  return [make](const QString& path) {
+    const QByteArray bytes = make();
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
   };
@@ -209,7 +212,7 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
   const QByteArray photo =
       Encoded(NoisePicture(full ? QSize(2000, 1500) : QSize(320, 240)), "jpeg");
   const QImage blocks = BlocksPicture(QSize(60, 90), 2, 2);
-  const QImage trueColour = full ? BlocksPicture(QSize(8000, 8000), 3, 3) : blocks;
+  const QSize trueColour = full ? QSize(8000, 8000) : blocks.size();
   const QByteArray os2 = Os2Bmp(blocks);
   const std::optional<LoadFailure> loads;
   using enum LoadFailure;
@@ -225,76 +228,98 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
        {}},
       {"photo with fill bytes before its first marker",
        "fill.jpg",
-       Bytes(AfterStart(photo, QByteArray(full ? 20'000'000 : 1'000'000, '\xFF'))),
+       Bytes([=] { return AfterStart(photo, QByteArray(full ? 20'000'000 : 1'000'000, '\xFF')); }),
        kDamaged,
        {}},
       {"photo with a few fill bytes",
        "some-fill.jpg",
-       Bytes(AfterStart(photo, QByteArray(1000, '\xFF'))),
+       Bytes([=] { return AfterStart(photo, QByteArray(1000, '\xFF')); }),
        loads,
        {}},
       {"progressive frame of 8000 x 8000 with empty scans",
        "scans.jpg",
-       Bytes(ManyScans(8000, full ? 30'000 : 1000)),
+       Bytes([=] { return ManyScans(8000, full ? 30'000 : 1000); }),
        kDamaged,
        {}},
       {"photo with a quarter of a million empty comments",
        "comments.jpg",
-       Bytes(AfterStart(photo, Segment(0xFE, {}).repeated(250'000))),
+       Bytes([=] { return AfterStart(photo, Segment(0xFE, {}).repeated(250'000)); }),
        kDamaged,
        {}},
       {"photo with megabytes of comments",
        "long-comments.jpg",
-       Bytes(AfterStart(photo, Segment(0xFE, QByteArray(65'000, 'c')).repeated(full ? 4600 : 260))),
+       Bytes([=] {
+         return AfterStart(photo,
+                           Segment(0xFE, QByteArray(65'000, 'c')).repeated(full ? 4600 : 260));
+       }),
        kDamaged,
        {}},
       {"photo with megabytes of EXIF segments",
        "exif.jpg",
-       Bytes(AfterStart(
-           photo, Segment(0xE1, "Exif" + QByteArray(65'000, '\0')).repeated(full ? 4600 : 260))),
+       Bytes([=] {
+         return AfterStart(
+             photo, Segment(0xE1, "Exif" + QByteArray(65'000, '\0')).repeated(full ? 4600 : 260));
+       }),
        kDamaged,
        {}},
-      {"16-bit PNG of 8000 x 8000 named .jpg", "deep.jpg", Bytes(DeepPng(8000)), kNotAPicture, {}},
-      {"GIF of 8000 x 8000 named .jpg", "flat.jpg", Bytes(FlatGif(8000)), kNotAPicture, {}},
+      {"16-bit PNG of 8000 x 8000 named .jpg",
+       "deep.jpg",
+       Bytes([=] { return DeepPng(8000); }),
+       kNotAPicture,
+       {}},
+      {"GIF of 8000 x 8000 named .jpg",
+       "flat.jpg",
+       Bytes([=] { return FlatGif(8000); }),
+       kNotAPicture,
+       {}},
       {"run-length BMP of a 3-pixel column",
        "column.bmp",
-       Bytes(TallRunLength(full ? 21'333'333 : 30'000)),
+       Bytes([=] { return TallRunLength(full ? 21'333'333 : 30'000); }),
        loads,
        {}},
-      {"32-bit BMP", "deep.bmp", Bytes(TrueColourBmp(trueColour, 32, false)), loads, trueColour},
-      {"top-down BMP", "top-down.bmp", Bytes(TrueColourBmp(blocks, 24, true)), loads, blocks},
-      {"run-length BMP with skipped pixels", "skips.bmp", Bytes(RunLengthWithSkips(true)), loads,
-       HalfBlue()},
+      {"32-bit BMP", "deep.bmp",
+       Bytes([=] { return TrueColourBmp(BlocksPicture(trueColour, 3, 3), 32, false); }), loads,
+       BlocksPicture(QSize(60, 90), 3, 3)},
+      {"top-down BMP", "top-down.bmp", Bytes([=] { return TrueColourBmp(blocks, 24, true); }),
+       loads, blocks},
+      {"run-length BMP with skipped pixels", "skips.bmp",
+       Bytes([=] { return RunLengthWithSkips(true); }), loads, HalfBlue()},
       {"photo with its middle half zeroed",
        "zeroed.jpg",
-       Bytes(Overwritten(photo, photo.size() / 4, photo.size() * 3 / 4, '\0')),
+       Bytes([=] { return Overwritten(photo, photo.size() / 4, photo.size() * 3 / 4, '\0'); }),
        kDamaged,
        {}},
       {"photo with a stretch of bad codes",
        "bad-codes.jpg",
-       Bytes(Overwritten(photo, photo.size() / 3, photo.size() / 2, '\xFE')),
+       Bytes([=] { return Overwritten(photo, photo.size() / 3, photo.size() / 2, '\xFE'); }),
        kDamaged,
        {}},
       {"JPEG with headers and no picture data",
        "no-data.jpg",
-       Bytes(WithoutPictureData(photo)),
+       Bytes([=] { return WithoutPictureData(photo); }),
        kDamaged,
        {}},
       {"photo with stray bytes between segments",
        "stray.jpg",
-       Bytes(WithStrayBytes(photo)),
+       Bytes([=] { return WithStrayBytes(photo); }),
        loads,
        {}},
-      {"OS/2 BMP cut short", "os2-cut.bmp", Bytes(os2.left(os2.size() / 2)), kDamaged, {}},
-      {"OS/2 BMP", "os2.bmp", Bytes(os2), loads, blocks},
+      {"OS/2 BMP cut short",
+       "os2-cut.bmp",
+       Bytes([=] { return os2.left(os2.size() / 2); }),
+       kDamaged,
+       {}},
+      {"OS/2 BMP", "os2.bmp", Bytes([=] { return os2; }), loads, blocks},
       {"run-length BMP cut short",
        "run-length-cut.bmp",
-       Bytes(RunLengthWithSkips(false)),
+       Bytes([=] { return RunLengthWithSkips(false); }),
        kDamaged,
        {}},
       {"BMP claiming 2147483647 x 1",
        "wide.bmp",
-       Bytes(BmpFile(WindowsHeader(2147483647, 1, 24, 0, 0), {}, QByteArray(64, '\0'))),
+       Bytes([=] {
+         return BmpFile(WindowsHeader(2147483647, 1, 24, 0, 0), {}, QByteArray(64, '\0'));
+       }),
        kTooLarge,
        {}},
   };
