@@ -9,10 +9,10 @@
 #include "pictures/builtin_pictures.h"
 #include "platform/picture_scaling.h"
 #include "ui/about.h"
-#include "ui/window_layout.h"
 #include "ui/cell_accessibility.h"
 #include "ui/image_view.h"
 #include "ui/set_game.h"
+#include "ui/window_layout.h"
 
 namespace pellamy {
 namespace {
