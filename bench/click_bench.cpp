@@ -11,6 +11,7 @@
 
 #include "bench/allocation_watch.h"
 #include "platform/clock_random.h"
+#include "platform/decoding_picture_loader.h"
 #include "platform/desktop_url_opener.h"
 #include "platform/qt_file_chooser.h"
 #include "platform/qt_message_box.h"
@@ -31,7 +32,8 @@ struct Game {
   QtMessageBox messages;
   QtFileChooser files;
   DesktopUrlOpener urls;
-  MainWindow window{{random, messages, files, urls}};
+  DecodingPictureLoader pictures;
+  MainWindow window{{random, messages, files, urls, pictures}};
 };
 
 // A cell whose click slides a piece without finishing the game, and the

@@ -1,6 +1,7 @@
 // Loads one picture file as the game does when the player chooses it, cuts
 // and scales it for a deal, and exits: 0 when the pieces were made, 1 when
-// the picture was refused. Timed as a whole process by bench/run-loading.
+// the picture was refused, saying why. Timed as a whole process by
+// bench/run-loading and bench/run-hostile.
 //   load_once PICTURE
 #include <QString>
 #include <cstdio>
@@ -13,8 +14,8 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const auto dealt = pellamy::bench::LoadAndDeal(QString::fromLocal8Bit(argv[1]));
-  if (dealt.failure || dealt.pieces[0].isNull()) {
-    std::fprintf(stderr, "%s was refused\n", argv[1]);
+  if (dealt.failure) {
+    std::fprintf(stderr, "%s was refused: %s\n", argv[1], pellamy::LoadFailureName(*dealt.failure));
     return 1;
   }
   return 0;

@@ -25,9 +25,14 @@ start_virtual_display
 
 # The game sees a fresh user's environment: an empty home and runtime
 # folder, no configuration of its own. A sanitized build's leak check
-# cannot run under strace, so it is left to the other tests.
-env -i HOME="$home" XDG_RUNTIME_DIR="$runtime" DISPLAY="$DISPLAY" LANG=C.UTF-8 \
-  PATH=/usr/bin:/bin ASAN_OPTIONS=detect_leaks=0 \
+# cannot run under strace, so it is left to the other tests. It gets a
+# session bus of its own, which ends with it, is not traced and keeps its
+# files in a runtime folder of its own: without one, Qt would have the bus
+# library start one for accessibility, under the trace, writing into the
+# home folder and outliving the game.
+mkdir -m 700 "$work/bus-runtime"
+env -i HOME="$home" XDG_RUNTIME_DIR="$work/bus-runtime" DISPLAY="$DISPLAY" LANG=C.UTF-8 \
+  PATH=/usr/bin:/bin dbus-run-session -- env XDG_RUNTIME_DIR="$runtime" ASAN_OPTIONS=detect_leaks=0 \
   strace -ff -qq -o "$trace" -e trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate,link,linkat,symlink,symlinkat \
   "$game" &
 tracer=$!
@@ -54,13 +59,14 @@ click_command() { click_at "$window" "${command_x[$1]}" "${command_y[$1]}"; }
 new_game() { click_command 0; }
 
 window=$(wait_for_game_window)
+game_pid=$(xdotool getwindowpid "$window")
 sleep 1
 save_screenshot "$window" "$work/dealt.png"
 for cell in $("$autoplay/pellamy-solve" "$("$autoplay/read-board" "$work/dealt.png")"); do
   click_cell "$cell"
 done
-box=$(wait_for_window '^成功$')
-xdotool key --window "$box" Return
+wait_for_window '^成功$' >/dev/null
+xdotool key Return  # the box has the focus; sent to its window id, X may refuse the event
 wait_until_closed '^成功$'
 
 new_game
@@ -74,6 +80,7 @@ xdotool windowfocus --sync "$chooser"
 xdotool type --delay 20 "$chosen"
 xdotool key Return
 wait_until_closed '^请选择游戏图片$'
+sleep 1                                          # the picture loads, 确定 waits for it
 click_at "$settings" "${settings_ok_x[0]}" "${settings_ok_y[0]}"  # 确定
 wait_until_closed '^设置游戏$'
 new_game
@@ -84,7 +91,10 @@ about=$(wait_for_window '^关于 ')
 click_at "$about" "${about_ok_x[0]}" "${about_ok_y[0]}"  # 确定
 wait_until_closed '^关于 '
 click_command 2                                  # 退出
-wait "$tracer"
+# The game's own end bounds the wait, not that of anything it started.
+timeout 30 tail --pid="$game_pid" -f /dev/null || fail "the game did not quit"
+timeout 10 tail --pid="$tracer" -f /dev/null || pkill -P "$tracer" || true
+wait "$tracer" || true
 
 # strace -ff keeps each thread's calls in a file of its own, whole.
 calls=$(cat "$trace".*)

@@ -5,6 +5,7 @@
 #include "platform/picture_limits.h"
 #include "platform/picture_loader.h"
 #include "platform/reduced_decoding.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/picture_fixtures.h"
 
 using namespace pellamy;
@@ -57,13 +58,54 @@ class LoadPictureTest : public QObject {
     QVERIFY(load.picture.isNull());
   }
 
-  // A decoder that cannot reduce while it decodes hands the whole picture
-  // over, and the loader reduces it the same way.
-  void bigBmpsComeOutReduced() {
-    const QImage picture = BlocksPicture(QSize(2000, 3000), 3, 3);
-    const PictureLoad load = DecodePicture(Encoded(picture, "bmp"), kNeeded);
+  // Pipes, devices, absurd JPEGs, huge claims, odd BMPs: each is loaded
+  // or refused for the right reason, and the same way in every run, down
+  // to the last pixel.
+  void hostileFiles_data() {
+    QTest::addColumn<int>("index");
+    const std::vector<HostileFile> files = HostileFiles(HostileScale::kSmall);
+    for (std::size_t i = 0; i < files.size(); ++i) QTest::newRow(files[i].name) << int(i);
+  }
+  void hostileFiles() {
+    QFETCH(int, index);
+    const HostileFile file = HostileFiles(HostileScale::kSmall)[index];
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(file.fileName);
+    QVERIFY(file.make(path));
+    const PictureLoad first = LoadPicture(path, kNeeded);
+    QCOMPARE(first.failure, file.refusal);
+    QCOMPARE(first.picture.isNull(), file.refusal.has_value());
+    if (!file.shows.isNull())
+      QVERIFY(LooksLike(first.picture, file.shows.scaled(first.picture.size())));
+    for (int run = 2; run <= 20; ++run) {
+      const PictureLoad again = LoadPicture(path, kNeeded);
+      QCOMPARE(again.failure, first.failure);
+      QCOMPARE(again.picture, first.picture);
+    }
+  }
+
+  // The loaded picture is what the board and the previews need each way,
+  // and no more: they stretch it to their own shape anyway.
+  void picturesComeOutNoLargerThanNeededEachWay_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QSize>("loaded");
+    const auto bmp = [](QSize size) { return Encoded(BlocksPicture(size, 3, 3), "bmp"); };
+    QTest::newRow("big BMP") << bmp(QSize(2000, 3000)) << kNeeded;
+    QTest::newRow("tall and narrow") << bmp(QSize(30, 3000)) << QSize(30, 702);
+    QTest::newRow("panorama") << bmp(QSize(3000, 300)) << QSize(486, 300);
+    QTest::newRow("smaller than needed") << bmp(QSize(300, 400)) << QSize(300, 400);
+    QTest::newRow("8-bit BMP, sampled then smoothed")
+        << Encoded(BlocksPicture(QSize(3000, 3000), 3, 3).convertToFormat(QImage::Format_Indexed8),
+                   "bmp")
+        << kNeeded;
+  }
+  void picturesComeOutNoLargerThanNeededEachWay() {
+    QFETCH(QByteArray, file);
+    QFETCH(QSize, loaded);
+    const PictureLoad load = DecodePicture(file, kNeeded);
     QVERIFY(!load.failure);
-    QVERIFY(LooksLike(load.picture, picture.scaled(QSize(500, 750))));
+    QCOMPARE(load.picture.size(), loaded);
+    QVERIFY(LooksLike(load.picture, BlocksPicture(QSize(3000, 3000), 3, 3).scaled(loaded)));
   }
 
   // The fuzzer feeds the loader from memory: the same decoding, the same
@@ -76,13 +118,6 @@ class LoadPictureTest : public QObject {
     if (!bytes || bytes->isEmpty()) QSKIP("only a file can be missing or empty");
     QCOMPARE(DecodePicture(*bytes, kNeeded).failure, std::optional(failure));
     QVERIFY(DecodePicture(*bytes, kNeeded).picture.isNull());
-  }
-
-  void aFolderCannotBeOpened() {
-    const QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir("album.jpg"));
-    QCOMPARE(LoadPicture(dir.filePath("album.jpg"), kNeeded).failure,
-             std::optional(LoadFailure::kCannotOpen));
   }
 
   // A file bigger than any picture within the limit is refused before it is
@@ -106,6 +141,8 @@ class LoadPictureTest : public QObject {
     QTest::newRow("exactly 64 MP") << QSize(8000, 8000) << none;
     QTest::newRow("one column over") << QSize(8001, 8000) << std::optional(LoadFailure::kTooLarge);
     QTest::newRow("30000 x 30000") << QSize(30000, 30000) << std::optional(LoadFailure::kTooLarge);
+    QTest::newRow("widest and one high")
+        << QSize(2147483647, 1) << std::optional(LoadFailure::kTooLarge);
     QTest::newRow("beyond 32-bit pixel counts")
         << QSize(65535, 65535) << std::optional(LoadFailure::kTooLarge);
   }
@@ -133,14 +170,14 @@ class LoadPictureTest : public QObject {
     QCOMPARE(ReducedDecodeSize(full, kNeeded), reduced);
   }
 
-  // Big photos come out no larger than needed, reduced the right way round
-  // even when stored on their side, and still cut into the right nine pieces.
+  // Big photos come out at the needed size, decoded reduced the right way
+  // round even when stored on their side, and cut into the right nine pieces.
   void bigJpegsDecodeReduced_data() {
     QTest::addColumn<QSize>("upright");
     QTest::addColumn<int>("orientation");
     QTest::addColumn<QSize>("decoded");
-    QTest::newRow("12 MP, upright") << QSize(3000, 4000) << 1 << QSize(750, 1000);
-    QTest::newRow("12 MP, tall, stored on its side") << QSize(2000, 6000) << 6 << QSize(500, 1500);
+    QTest::newRow("12 MP, upright") << QSize(3000, 4000) << 1 << kNeeded;
+    QTest::newRow("12 MP, tall, stored on its side") << QSize(2000, 6000) << 6 << kNeeded;
   }
   void bigJpegsDecodeReduced() {
     QFETCH(QSize, upright);

@@ -11,6 +11,10 @@ QString Reason(LoadFailure failure) {
   switch (failure) {
     case LoadFailure::kCannotOpen:
       return QStringLiteral("文件打不开：它可能已被移走或删除，或者你没有权限读取它。");
+    case LoadFailure::kNotAFile:
+      return QStringLiteral(
+          "这不是一个普通的图片文件，而是文件夹、设备或系统内部的特殊文件，游戏不会读取它。"
+          "请选择一张 JPEG 或 BMP 图片。");
     case LoadFailure::kEmpty:
       return QStringLiteral("这是一个空文件，里面没有图片。");
     case LoadFailure::kNotAPicture:

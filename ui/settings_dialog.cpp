@@ -13,8 +13,8 @@
 #include <cmath>
 
 #include "pictures/picture_store.h"
-#include "platform/picture_loader.h"
 #include "platform/picture_scaling.h"
+#include "ui/background_picture_load.h"
 #include "ui/dialog_frame.h"
 #include "ui/image_view.h"
 #include "ui/load_failure_text.h"
@@ -137,18 +137,21 @@ void SettingsDialog::OnBuiltInChosen(int index) {
 }
 
 // A file that does not load changes nothing; the player is told why and
-// can choose again.
+// can choose again. While it loads only 取消 and the close box respond,
+// and closing the dialog drops the load.
 void SettingsDialog::OnLoadClicked() {
   const QString path =
       services_.files.ChooseFile(this, QStringLiteral("请选择游戏图片"), PictureFileFilters());
   if (path.isEmpty()) return;
-  const PictureLoad load = LoadPicture(path, PictureSizeNeeded());
-  if (load.failure) {
-    services_.messages.Show(this, LoadFailureText(*load.failure, path), LoadFailureTitle());
+  const std::optional<PictureLoad> load =
+      LoadInBackground(services_.pictures, path, PictureSizeNeeded(), *this, {cancelButton_});
+  if (!load) return;
+  if (load->failure) {
+    services_.messages.Show(this, LoadFailureText(*load->failure, path), LoadFailureTitle());
     return;
   }
-  ShowInPreview(load.picture, QStringLiteral("载入的图片：%1").arg(QFileInfo(path).fileName()));
-  store_.RememberLoaded(load.picture);
+  ShowInPreview(load->picture, QStringLiteral("载入的图片：%1").arg(QFileInfo(path).fileName()));
+  store_.RememberLoaded(load->picture);
 }
 
 // With the loaded-picture source and nothing loaded yet, OK does nothing and

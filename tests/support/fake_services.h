@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/decoding_picture_loader.h"
 #include "platform/services.h"
 
 namespace pellamy::testing {
@@ -54,15 +55,18 @@ class RecordingUrlOpener final : public UrlOpener {
   std::vector<QUrl> opened;
 };
 
-// A full set of fakes around the given random source.
+// A full set of fakes around the given random source. Pictures load for
+// real, unless a test points pictures at a loader of its own.
 struct FakeServices {
   explicit FakeServices(UniformSource& random) : random(random) {}
-  Services services() { return {random, messages, files, urls}; }
+  Services services() { return {random, messages, files, urls, *pictures}; }
 
   UniformSource& random;
   RecordingMessageBox messages;
   ScriptedFileChooser files;
   RecordingUrlOpener urls;
+  DecodingPictureLoader decodingPictures;
+  PictureLoader* pictures = &decodingPictures;
 };
 
 }  // namespace pellamy::testing

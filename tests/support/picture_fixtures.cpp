@@ -135,7 +135,6 @@ std::vector<GoodFixture> GoodFixtures() {
       {"phone photo on its side, EXIF says turn it", "phone.jpg",
        WithExif(Encoded(onItsSide, "jpeg"), 6), upright},
       {"upper-case extension", "IMG_0001.JPG", jpeg, upright},
-      {"PNG named .jpg", "really-a-png.jpg", Encoded(upright, "png"), upright},
       {"Chinese names, spaces and dashes", "我的 图片-夹/第1张 照片-新.jpg", jpeg, upright},
       {"data appended after the JPEG's end", "motion.jpg", jpeg + QByteArray(5000, 'v'), upright},
       {"smallest puzzle, 3 x 3", "tiny.bmp", Encoded(smallest, "bmp"), smallest},
@@ -153,6 +152,7 @@ std::vector<BadFixture> BadFixtures() {
   return {
       {"missing file", "gone.jpg", std::nullopt, LoadFailure::kCannotOpen},
       {"empty file", "empty.jpg", QByteArray(), LoadFailure::kEmpty},
+      {"PNG named .jpg", "really-a-png.jpg", Encoded(picture, "png"), LoadFailure::kNotAPicture},
       {"garbage", "notes.jpg", QByteArray("Shopping list: rice, tea, eggs.\n").repeated(20),
        LoadFailure::kNotAPicture},
       {"JPEG cut off halfway", "cut.jpg", CutInHalf(jpeg), LoadFailure::kDamaged},

@@ -1,0 +1,41 @@
+#include "platform/byte_reader.h"
+
+#include <algorithm>
+
+namespace pellamy {
+namespace {
+
+constexpr qint64 kPieceBytes = 256 * 1024;
+
+}  // namespace
+
+bool ByteReader::Fetch() {
+  piece_ = device_.read(kPieceBytes);
+  next_ = 0;
+  return !piece_.isEmpty();
+}
+
+bool ByteReader::Skip(qint64 count) {
+  while (count > 0) {
+    if (next_ == piece_.size() && !Fetch()) return false;
+    const qint64 step = std::min<qint64>(count, piece_.size() - next_);
+    next_ += step;
+    position_ += step;
+    count -= step;
+  }
+  return true;
+}
+
+QByteArray ByteReader::Read(qint64 count) {
+  QByteArray bytes;
+  while (bytes.size() < count) {
+    if (next_ == piece_.size() && !Fetch()) break;
+    const qint64 step = std::min<qint64>(count - bytes.size(), piece_.size() - next_);
+    bytes.append(piece_.constData() + next_, step);
+    next_ += step;
+    position_ += step;
+  }
+  return bytes;
+}
+
+}  // namespace pellamy

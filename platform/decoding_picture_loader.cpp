@@ -1,0 +1,9 @@
+#include "platform/decoding_picture_loader.h"
+
+namespace pellamy {
+
+PictureLoad DecodingPictureLoader::Load(const QString& path, QSize neededSize) {
+  return LoadPicture(path, neededSize);
+}
+
+}  // namespace pellamy

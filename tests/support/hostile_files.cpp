@@ -1,0 +1,328 @@
+#include "tests/support/hostile_files.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+#include <cstring>
+
+#include "tests/support/picture_fixtures.h"
+
+namespace pellamy::testing {
+namespace {
+
+template <typename Word, bool big = false>
+QByteArray Word_(qint64 value) {
+  QByteArray bytes(sizeof(Word), '\0');
+  if constexpr (big) {
+    qToBigEndian<Word>(Word(value), bytes.data());
+  } else {
+    qToLittleEndian<Word>(Word(value), bytes.data());
+  }
+  return bytes;
+}
+const auto Little16 = Word_<quint16>;
+const auto Little32 = Word_<quint32>;
+const auto Big16 = Word_<quint16, true>;
+const auto Big32 = Word_<quint32, true>;
+
+using Maker = std::function<bool(const QString& path)>;
+
+// Made only when the file is: at full scale some take hundreds of
+// megabytes.
+Maker Bytes(std::function<QByteArray()> make) {
+  return [make](const QString& path) {
+    const QByteArray bytes = make();
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+  };
+}
+
+bool MakePipe(const QString& path) {
+  return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+// A listening socket's file stays behind when the socket is closed.
+bool MakeSocket(const QString& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray name = QFile::encodeName(path);
+  if (name.size() >= qsizetype(sizeof(address.sun_path))) return false;
+  std::memcpy(address.sun_path, name.constData(), name.size());
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool bound = bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+  close(socket);
+  return bound;
+}
+
+Maker LinkTo(const QString& target) {
+  return [target](const QString& path) { return QFile::link(target, path); };
+}
+
+// Detail everywhere, as in a photo: its picture data is dense, where flat
+// blocks would take a few bytes.
+QImage NoisePicture(QSize size) {
+  QImage picture(size, QImage::Format_RGB32);
+  quint32 state = 12345;
+  for (int y = 0; y < size.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < size.width(); ++x) {
+      state = state * 1664525 + 1013904223;
+      row[x] = qRgb(x * 255 / size.width(), y * 255 / size.height(), state >> 24);
+    }
+  }
+  return picture;
+}
+
+// JPEG segments and surgery on a JPEG's bytes.
+QByteArray Segment(uchar marker, const QByteArray& payload) {
+  return QByteArray("\xFF") + char(marker) + Big16(payload.size() + 2) + payload;
+}
+QByteArray AfterStart(const QByteArray& jpeg, const QByteArray& inserted) {
+  return jpeg.left(2) + inserted + jpeg.mid(2);
+}
+qsizetype ScanDataStart(const QByteArray& jpeg) {
+  const qsizetype scan = jpeg.indexOf("\xFF\xDA");
+  return scan + 2 + qFromBigEndian<quint16>(jpeg.constData() + scan + 2);
+}
+QByteArray WithoutPictureData(const QByteArray& jpeg) {
+  return jpeg.left(ScanDataStart(jpeg)) + "\xFF\xD9";
+}
+QByteArray Overwritten(QByteArray bytes, qsizetype from, qsizetype to, char with) {
+  std::memset(bytes.data() + from, with, to - from);
+  return bytes;
+}
+// Bytes no encoder writes, between the first segment and the second.
+QByteArray WithStrayBytes(const QByteArray& jpeg) {
+  const qsizetype second = 4 + qFromBigEndian<quint16>(jpeg.constData() + 4);
+  return jpeg.left(second) + QByteArray(3, '\0') + jpeg.mid(second);
+}
+
+// A progressive greyscale frame of side x side with count scans, each
+// with a single byte of picture data.
+QByteArray ManyScans(int side, int count) {
+  const QByteArray frame = Segment(
+      0xC2, QByteArray(1, 8) + Big16(side) + Big16(side) + QByteArray("\x01\x01\x11\x00", 4));
+  const QByteArray scan =
+      Segment(0xDA, QByteArray("\x01\x01\x00\x01\x3F\x00", 6)) + QByteArray(1, '\x2A');
+  return "\xFF\xD8" + frame + scan.repeated(count) + "\xFF\xD9";
+}
+
+// A PNG of 16 bits a channel whose header claims width x height, and a GIF
+// of a single flat colour the same size.
+QByteArray DeepPng(int side) {
+  QImage deep(16, 16, QImage::Format_RGBA64);
+  deep.fill(Qt::darkCyan);
+  QByteArray png = Encoded(deep, "png");
+  png.replace(16, 8, Big32(side) + Big32(side));  // the header's CRC no longer matters
+  return png;
+}
+QByteArray FlatGif(int side) {
+  return "GIF89a" + Little16(side) + Little16(side) + QByteArray("\x80\x00\x00", 3) +
+         QByteArray("\x00\x00\x00\xFF\xFF\xFF", 6) + "," + Little32(0) + Little16(side) +
+         Little16(side) + QByteArray(1, '\0') + QByteArray("\x02\x02\x44\x01\x00;", 6);
+}
+
+// BMP files put together by hand: the file header, then the information
+// header, the colour table and the pixels.
+QByteArray BmpFile(const QByteArray& header, const QByteArray& table, const QByteArray& pixels) {
+  const int offset = 14 + header.size() + table.size();
+  return "BM" + Little32(offset + pixels.size()) + Little32(0) + Little32(offset) + header + table +
+         pixels;
+}
+QByteArray WindowsHeader(qint64 width, qint64 height, int bits, int compression, int colours) {
+  return Little32(40) + Little32(width) + Little32(height) + Little16(1) + Little16(bits) +
+         Little32(compression) + Little32(0) + Little32(2835) + Little32(2835) + Little32(colours) +
+         Little32(0);
+}
+QByteArray Os2Header(int width, int height, int bits) {
+  return Little32(12) + Little16(width) + Little16(height) + Little16(1) + Little16(bits);
+}
+QByteArray ColourTable(std::initializer_list<QRgb> colours) {
+  QByteArray table;
+  for (const QRgb colour : colours) {
+    table += char(qBlue(colour)) + QByteArray(1, char(qGreen(colour))) + char(qRed(colour)) + '\0';
+  }
+  return table;
+}
+
+// The picture's rows at 24 or 32 bits a pixel, bottom row first unless
+// topDown.
+QByteArray Rows(const QImage& picture, int bits, bool topDown) {
+  const qsizetype rowBytes = (qsizetype{picture.width()} * bits + 31) / 32 * 4;
+  QByteArray pixels(rowBytes * picture.height(), '\0');
+  for (int i = 0; i < picture.height(); ++i) {
+    const QImage row =
+        picture.copy(0, topDown ? i : picture.height() - 1 - i, picture.width(), 1)
+            .convertToFormat(bits == 32 ? QImage::Format_ARGB32 : QImage::Format_BGR888);
+    std::memcpy(pixels.data() + i * rowBytes, row.constBits(), picture.width() * bits / 8);
+  }
+  return pixels;
+}
+QByteArray TrueColourBmp(const QImage& picture, int bits, bool topDown) {
+  const int height = topDown ? -picture.height() : picture.height();
+  return BmpFile(WindowsHeader(picture.width(), height, bits, 0, 0), {},
+                 Rows(picture, bits, topDown));
+}
+
+// Run-length encoded, 8 bits a pixel, in white (colour 0) and blue.
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlue = 0xFF0000FF;
+QByteArray RunLengthBmp(int width, int height, const QByteArray& data) {
+  return BmpFile(WindowsHeader(width, height, 8, 1, 2), ColourTable({kWhite, kBlue}), data);
+}
+QByteArray BlueRun(int pixels) { return QByteArray(1, char(pixels)) + '\x01'; }
+const QByteArray kEndOfLine("\0\0", 2);
+const QByteArray kEndOfPicture("\0\x01", 2);
+
+// 16 x 16: the bottom rows blue, then half a row, then the end code: the
+// rest is left out, and shows in the table's first colour.
+QByteArray RunLengthWithSkips(bool ended) {
+  const QByteArray data = (BlueRun(16) + kEndOfLine).repeated(8) + BlueRun(8) + kEndOfLine;
+  return RunLengthBmp(16, 16, ended ? data + kEndOfPicture : data.left(data.size() / 2));
+}
+QImage HalfBlue() {
+  QImage picture(16, 16, QImage::Format_RGB32);
+  picture.fill(kWhite);
+  for (int y = 8; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) picture.setPixel(x, y, kBlue);
+  }
+  picture.setPixel(8, 7, kBlue);  // half of the ninth row up is blue
+  return picture;
+}
+
+// A column three pixels wide and millions high in a kilobyte: a few rows,
+// then the end code.
+QByteArray TallRunLength(int height) {
+  return RunLengthBmp(3, height, (BlueRun(3) + kEndOfLine).repeated(200) + kEndOfPicture);
+}
+
+QByteArray Os2Bmp(const QImage& picture) {
+  return BmpFile(Os2Header(picture.width(), picture.height(), 24), {}, Rows(picture, 24, false));
+}
+
+}  // namespace
+
+std::vector<HostileFile> HostileFiles(HostileScale scale) {
+  const bool full = scale == HostileScale::kFull;
+  const QByteArray photo =
+      Encoded(NoisePicture(full ? QSize(2000, 1500) : QSize(320, 240)), "jpeg");
+  const QImage blocks = BlocksPicture(QSize(60, 90), 2, 2);
+  const QSize trueColour = full ? QSize(8000, 8000) : blocks.size();
+  const QByteArray os2 = Os2Bmp(blocks);
+  const std::optional<LoadFailure> loads;
+  using enum LoadFailure;
+  return {
+      {"named pipe", "x.jpg", MakePipe, kNotAFile, {}},
+      {"socket", "x.jpg", MakeSocket, kNotAFile, {}},
+      {"link to a device", "urandom.jpg", LinkTo("/dev/urandom"), kNotAFile, {}},
+      {"link to a system file", "environ.jpg", LinkTo("/proc/self/environ"), kNotAFile, {}},
+      {"folder",
+       "album.jpg",
+       [](const QString& path) { return QDir().mkdir(path); },
+       kNotAFile,
+       {}},
+      {"photo with fill bytes before its first marker",
+       "fill.jpg",
+       Bytes([=] { return AfterStart(photo, QByteArray(full ? 20'000'000 : 1'000'000, '\xFF')); }),
+       kDamaged,
+       {}},
+      {"photo with a few fill bytes",
+       "some-fill.jpg",
+       Bytes([=] { return AfterStart(photo, QByteArray(1000, '\xFF')); }),
+       loads,
+       {}},
+      {"progressive frame of 8000 x 8000 with empty scans",
+       "scans.jpg",
+       Bytes([=] { return ManyScans(8000, full ? 30'000 : 1000); }),
+       kDamaged,
+       {}},
+      {"photo with a quarter of a million empty comments",
+       "comments.jpg",
+       Bytes([=] { return AfterStart(photo, Segment(0xFE, {}).repeated(250'000)); }),
+       kDamaged,
+       {}},
+      {"photo with megabytes of comments",
+       "long-comments.jpg",
+       Bytes([=] {
+         return AfterStart(photo,
+                           Segment(0xFE, QByteArray(65'000, 'c')).repeated(full ? 4600 : 260));
+       }),
+       kDamaged,
+       {}},
+      {"photo with megabytes of EXIF segments",
+       "exif.jpg",
+       Bytes([=] {
+         return AfterStart(
+             photo, Segment(0xE1, "Exif" + QByteArray(65'000, '\0')).repeated(full ? 4600 : 260));
+       }),
+       kDamaged,
+       {}},
+      {"16-bit PNG of 8000 x 8000 named .jpg",
+       "deep.jpg",
+       Bytes([=] { return DeepPng(8000); }),
+       kNotAPicture,
+       {}},
+      {"GIF of 8000 x 8000 named .jpg",
+       "flat.jpg",
+       Bytes([=] { return FlatGif(8000); }),
+       kNotAPicture,
+       {}},
+      {"run-length BMP of a 3-pixel column",
+       "column.bmp",
+       Bytes([=] { return TallRunLength(full ? 21'333'333 : 30'000); }),
+       loads,
+       {}},
+      {"32-bit BMP", "deep.bmp",
+       Bytes([=] { return TrueColourBmp(BlocksPicture(trueColour, 3, 3), 32, false); }), loads,
+       BlocksPicture(QSize(60, 90), 3, 3)},
+      {"top-down BMP", "top-down.bmp", Bytes([=] { return TrueColourBmp(blocks, 24, true); }),
+       loads, blocks},
+      {"run-length BMP with skipped pixels", "skips.bmp",
+       Bytes([=] { return RunLengthWithSkips(true); }), loads, HalfBlue()},
+      {"photo with its middle half zeroed",
+       "zeroed.jpg",
+       Bytes([=] { return Overwritten(photo, photo.size() / 4, photo.size() * 3 / 4, '\0'); }),
+       kDamaged,
+       {}},
+      {"photo with a stretch of bad codes",
+       "bad-codes.jpg",
+       Bytes([=] { return Overwritten(photo, photo.size() / 3, photo.size() / 2, '\xFE'); }),
+       kDamaged,
+       {}},
+      {"JPEG with headers and no picture data",
+       "no-data.jpg",
+       Bytes([=] { return WithoutPictureData(photo); }),
+       kDamaged,
+       {}},
+      {"photo with stray bytes between segments",
+       "stray.jpg",
+       Bytes([=] { return WithStrayBytes(photo); }),
+       loads,
+       {}},
+      {"OS/2 BMP cut short",
+       "os2-cut.bmp",
+       Bytes([=] { return os2.left(os2.size() / 2); }),
+       kDamaged,
+       {}},
+      {"OS/2 BMP", "os2.bmp", Bytes([=] { return os2; }), loads, blocks},
+      {"run-length BMP cut short",
+       "run-length-cut.bmp",
+       Bytes([=] { return RunLengthWithSkips(false); }),
+       kDamaged,
+       {}},
+      {"BMP claiming 2147483647 x 1",
+       "wide.bmp",
+       Bytes([=] {
+         return BmpFile(WindowsHeader(2147483647, 1, 24, 0, 0), {}, QByteArray(64, '\0'));
+       }),
+       kTooLarge,
+       {}},
+  };
+}
+
+}  // namespace pellamy::testing
