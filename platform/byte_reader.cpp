@@ -1,6 +1,7 @@
 #include "platform/byte_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace pellamy {
 namespace {
@@ -24,6 +25,21 @@ bool ByteReader::Skip(qint64 count) {
     count -= step;
   }
   return true;
+}
+
+std::optional<qint64> ByteReader::SkipPast(uchar wanted) {
+  qint64 skipped = 0;
+  for (;;) {
+    if (next_ == piece_.size() && !Fetch()) return std::nullopt;
+    const char* from = piece_.constData() + next_;
+    const qsizetype left = piece_.size() - next_;
+    const auto* found = static_cast<const char*>(std::memchr(from, wanted, left));
+    const qsizetype step = found ? found - from + 1 : left;
+    next_ += step;
+    position_ += step;
+    if (found) return skipped + step - 1;
+    skipped += step;
+  }
 }
 
 QByteArray ByteReader::Read(qint64 count) {

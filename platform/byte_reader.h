@@ -23,6 +23,11 @@ class ByteReader {
   // Steps over count bytes; false when the device ends first.
   bool Skip(qint64 count);
 
+  // Steps past the next byte equal to wanted, and says how many other bytes
+  // came before it; nothing when the device ends first. Fast over long
+  // stretches, such as a JPEG's picture data between its markers.
+  std::optional<qint64> SkipPast(uchar wanted);
+
   // Up to count bytes; fewer at the end of the device.
   QByteArray Read(qint64 count);
 

@@ -42,6 +42,7 @@ class Walk {
   JpegStructure Run() {
     JpegStructure structure;
     const bool sound = WalkToEnd();
+    structure.length = in_.Position();
     if (!components_.empty()) {
       structure.size = size_;
       if (multipleScans_) structure.coefficientBytes = AllBlocks() * kBytesPerBlock;
@@ -116,13 +117,10 @@ class Walk {
   bool SkipScanData() {
     qint64 dataBytes = 0;
     for (;;) {
-      std::optional<uchar> byte = in_.Next();
-      if (!byte) return false;
-      if (*byte != 0xFF) {
-        ++dataBytes;
-        continue;
-      }
-      byte = SkipFill();
+      const std::optional<qint64> before = in_.SkipPast(0xFF);
+      if (!before) return false;
+      dataBytes += *before;
+      const std::optional<uchar> byte = SkipFill();
       if (!byte) return false;
       if (*byte == 0x00 || (*byte >= 0xD0 && *byte <= 0xD7)) {
         dataBytes += 2;
@@ -138,12 +136,8 @@ class Walk {
   std::optional<uchar> NextMarker() {
     if (pending_) return std::exchange(pending_, std::nullopt);
     for (;;) {
-      std::optional<uchar> byte;
-      do {
-        byte = in_.Next();
-      } while (byte && *byte != 0xFF);
-      if (!byte) return std::nullopt;
-      byte = SkipFill();
+      if (!in_.SkipPast(0xFF)) return std::nullopt;
+      const std::optional<uchar> byte = SkipFill();
       if (!byte || *byte != 0x00) return byte;
     }
   }
@@ -199,7 +193,7 @@ class Walk {
 }  // namespace
 
 JpegStructure ReadJpegStructure(QIODevice& file) {
-  if (!file.seek(0)) return {QSize(), 0, LoadFailure::kDamaged};
+  if (!file.seek(0)) return {QSize(), 0, 0, LoadFailure::kDamaged};
   return Walk(file).Run();
 }
 

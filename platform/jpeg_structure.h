@@ -45,6 +45,8 @@ struct JpegStructure {
   // 128-byte block of coefficients per 8 x 8 pixels of each component.
   // Zero for a file with a single scan, which decodes as it is read.
   qint64 coefficientBytes = 0;
+  // The picture's own bytes, from the start to the end-of-image marker.
+  qint64 length = 0;
   // kDamaged for a file that is cut short, has no picture data, or whose
   // scans, segments, fill bytes or metadata go far beyond what any
   // camera, phone or editor writes.
@@ -53,8 +55,8 @@ struct JpegStructure {
 
 // Walks the JPEG on the seekable device from its start to its end-of-image
 // marker, once, in time proportional to its size: the segments are
-// skipped by their lengths and the picture data is stepped through byte by
-// byte. Data appended behind the end marker (as phones do) is not read.
+// skipped by their lengths and the picture data is searched for its
+// markers. Data appended behind the end marker (as phones do) is not read.
 JpegStructure ReadJpegStructure(QIODevice& file);
 
 }  // namespace pellamy

@@ -66,20 +66,28 @@ std::optional<LoadFailure> Refusal(QSize size, std::optional<LoadFailure> layout
 }
 
 // Decoded at the reduced size the JPEG decoder can produce while it
-// decodes; a multi-scan file also holds the whole picture's coefficients.
+// decodes. The decoder holds the file's picture bytes, and a multi-scan
+// file also the whole picture's coefficients.
 PictureLoad DecodeJpeg(QIODevice& file, QSize neededSize) {
   const JpegStructure structure = ReadJpegStructure(file);
-  if (const auto refusal = Refusal(structure.size, structure.refusal, structure.coefficientBytes)) {
+  const qint64 heldBytes = structure.length + structure.coefficientBytes;
+  if (const auto refusal = Refusal(structure.size, structure.refusal, heldBytes)) {
     return Refused(*refusal);
   }
+  // Handed over whole: from a file Qt feeds the decoder 4 KiB at a time,
+  // too little for its fast path, and decoding takes a tenth longer.
+  QBuffer jpeg;
   if (!file.seek(0)) return Refused(LoadFailure::kCannotOpen);
+  jpeg.setData(file.read(structure.length));
+  if (jpeg.size() != structure.length || !jpeg.open(QIODevice::ReadOnly)) {
+    return Refused(LoadFailure::kCannotOpen);
+  }
   const JpegDecoderWarnings warnings;
-  QImageReader reader(&file, "jpeg");
+  QImageReader reader(&jpeg, "jpeg");
   reader.setAutoTransform(true);
   const QSize decoded =
       ReducedDecodeSize(structure.size, AsStored(neededSize, reader.transformation()));
-  if (structure.coefficientBytes + 4 * qint64{decoded.width()} * decoded.height() >
-      kMaxDecodedBytes) {
+  if (heldBytes + 4 * qint64{decoded.width()} * decoded.height() > kMaxDecodedBytes) {
     return Refused(LoadFailure::kTooLarge);
   }
   reader.setScaledSize(decoded);

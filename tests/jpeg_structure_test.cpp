@@ -66,6 +66,8 @@ class JpegStructureTest : public QObject {
         QVERIFY2(!Refused(Jpeg(bytes, true, 0)), size.constData());
         QVERIFY2(Refused(Jpeg(bytes, false, 0)), size.constData());
         QVERIFY2(!Refused(Jpeg(100, true, bytes)), size.constData());
+        // What a phone appends is not the picture's.
+        QCOMPARE(Walk(Jpeg(100, true, bytes)).length, Jpeg(100, true, 0).size());
         QVERIFY2(Refused(Jpeg(100, false, bytes)), size.constData());
       }
     }
