@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QtNumeric>
+#include <limits>
 
 #include "platform/bmp_layout.h"
 #include "platform/colour_table_check.h"
@@ -98,11 +100,15 @@ PictureLoad DecodeJpeg(QIODevice& file, QSize neededSize) {
 
 // Bytes of the picture as the decoder writes it: 32 bits a pixel for
 // true colour, a byte for 4 and 8 bits, a bit for 1, rows padded to four
-// bytes.
+// bytes; the most a qint64 holds for a header too vast for that.
 qint64 BmpDecodedBytes(const BmpLayout& layout) {
   const qint64 width = layout.size.width();
   const int bits = layout.bitsPerPixel > 8 ? 32 : layout.bitsPerPixel == 1 ? 1 : 8;
-  return (width * bits + 31) / 32 * 4 * layout.size.height();
+  qint64 bytes = 0;
+  if (qMulOverflow((width * bits + 31) / 32 * 4, qint64{layout.size.height()}, &bytes)) {
+    return std::numeric_limits<qint64>::max();
+  }
+  return bytes;
 }
 
 // Decoded whole, by Qt or (run-length encoded) here, then reduced.

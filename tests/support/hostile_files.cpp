@@ -322,6 +322,14 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
        }),
        kTooLarge,
        {}},
+      // Its decoded size does not fit in 64 bits.
+      {"top-down BMP claiming 2147483647 x 2147483647",
+       "vast.bmp",
+       Bytes([=] {
+         return BmpFile(WindowsHeader(2147483647, -2147483647, 32, 0, 0), {}, QByteArray(64, '\0'));
+       }),
+       kTooLarge,
+       {}},
   };
 }
 
