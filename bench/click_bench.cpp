@@ -11,7 +11,7 @@
 
 #include "bench/allocation_watch.h"
 #include "platform/clock_random.h"
-#include "platform/decoding_picture_loader.h"
+#include "picture_reader/decoding_picture_loader.h"
 #include "platform/desktop_url_opener.h"
 #include "platform/qt_file_chooser.h"
 #include "platform/qt_message_box.h"

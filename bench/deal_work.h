@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "board/board.h"
-#include "platform/load_failure.h"
+#include "picture_reader/load_failure.h"
 
 namespace pellamy::bench {
 

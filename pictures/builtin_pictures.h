@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/image_list.h"
+#include "pictures/image_list.h"
 
 namespace pellamy {
 

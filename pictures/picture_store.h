@@ -3,7 +3,7 @@
 #include <QImage>
 
 #include "pictures/picture_code.h"
-#include "platform/image_list.h"
+#include "pictures/image_list.h"
 
 namespace pellamy {
 

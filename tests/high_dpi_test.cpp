@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "pictures/builtin_pictures.h"
-#include "platform/grid_cutter.h"
+#include "pictures/grid_cutter.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/opened_game.h"
 #include "tests/support/test_random.h"

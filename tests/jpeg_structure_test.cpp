@@ -1,4 +1,4 @@
-#include "platform/jpeg_structure.h"
+#include "picture_reader/jpeg_structure.h"
 
 #include <QBuffer>
 #include <QtEndian>

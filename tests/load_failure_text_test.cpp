@@ -24,6 +24,11 @@ class LoadFailureTextTest : public QObject {
                                << "图片太大了，游戏最多能载入 6400 万像素的图片。";
     QTest::newRow("too small") << LoadFailure::kTooSmall
                                << "图片太小了，至少要 3 × 3 像素才能分成九块拼图。";
+    QTest::newRow("too complex")
+        << LoadFailure::kTooComplex
+        << "这张图片的编码方式太复杂（例如超大的渐进式或算术编码图片），载入它要花太多时间或内存。"
+           "请用看图软件把它另存为普通的 JPEG 图片再试。";
+    QTest::newRow("stopped") << LoadFailure::kStopped << "载入已取消。";
   }
   void eachReasonIsExplained() {
     QFETCH(LoadFailure, failure);

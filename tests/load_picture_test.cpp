@@ -1,10 +1,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/grid_cutter.h"
-#include "platform/picture_limits.h"
-#include "platform/picture_loader.h"
-#include "platform/reduced_decoding.h"
+#include "pictures/grid_cutter.h"
+#include "picture_reader/picture_limits.h"
+#include "picture_reader/load_picture.h"
+#include "picture_reader/reduced_decoding.h"
 #include "tests/support/hostile_files.h"
 #include "tests/support/picture_fixtures.h"
 

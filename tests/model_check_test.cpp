@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/grid_cutter.h"
+#include "pictures/grid_cutter.h"
 #include "tests/support/deal_draws.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/find_button.h"

@@ -4,8 +4,8 @@
 #include "pictures/builtin_pictures.h"
 #include "pictures/picture_code.h"
 #include "pictures/picture_store.h"
-#include "platform/grid_cutter.h"
-#include "platform/picture_scaling.h"
+#include "pictures/grid_cutter.h"
+#include "pictures/picture_scaling.h"
 
 using namespace pellamy;
 

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "pictures/picture_code.h"
-#include "platform/picture_scaling.h"
+#include "pictures/picture_scaling.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/find_button.h"
 #include "tests/support/opened_game.h"

@@ -4,7 +4,7 @@
 #include <QUrl>
 
 #include "pellamy_version.h"
-#include "platform/picture_scaling.h"
+#include "pictures/picture_scaling.h"
 #include "ui/about_links.h"
 #include "ui/dialog_frame.h"
 #include "ui/image_view.h"

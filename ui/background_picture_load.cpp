@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
-#include <QThreadPool>
+#include <QProgressBar>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -15,21 +17,26 @@ namespace {
 
 // Sooner, and a quick load would flash the pointer.
 constexpr int kBusyPointerDelayMs = 150;
+// Sooner, and a quick load would flash the bar.
+constexpr int kProgressDelayMs = 500;
+constexpr int kProgressUpdateMs = 50;
+constexpr int kProgressSteps = 1000;
 
-// Where the worker leaves its result, and the loop waiting for it while
-// one still is. The lock keeps the worker from waking a loop that is
-// being left.
-struct Handoff {
+// Where the loading thread finds the loop waiting for its result while
+// one still is. The lock keeps it from waking a loop that is being left.
+struct Waiter {
   std::mutex mutex;
-  std::optional<PictureLoad> load;
-  QEventLoop* waiting = nullptr;
+  QEventLoop* loop = nullptr;
 };
 
 // Disables the dialog's enabled controls but stillUsable while it lives,
-// and enables them again after.
+// and enables them again after. The focus is moved to the dialog first:
+// a disabled control would hand it on to the next one still enabled.
 class ControlsPaused {
  public:
-  ControlsPaused(QDialog& dialog, const QList<QWidget*>& stillUsable) {
+  ControlsPaused(QDialog& dialog, const QList<QWidget*>& stillUsable)
+      : focus_(dialog.focusWidget()) {
+    dialog.setFocus();
     for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (stillUsable.contains(control) || !control->isEnabled()) continue;
       control->setEnabled(false);
@@ -40,13 +47,15 @@ class ControlsPaused {
     for (const QPointer<QWidget>& control : paused_) {
       if (control) control->setEnabled(true);
     }
+    if (focus_ && focus_->isEnabled()) focus_->setFocus();
   }
 
  private:
   std::vector<QPointer<QWidget>> paused_;
+  QPointer<QWidget> focus_;
 };
 
-// The busy pointer, from the delay on while it lives.
+// The busy pointer, from its delay on while it lives.
 class BusyPointer {
  public:
   BusyPointer() {
@@ -66,41 +75,76 @@ class BusyPointer {
   bool shown_ = false;
 };
 
-void StartLoading(const std::shared_ptr<Handoff>& handoff, PictureLoader& loader,
-                  const QString& path, QSize neededSize) {
-  QThreadPool::globalInstance()->start([handoff, &loader, path, neededSize] {
-    PictureLoad load = loader.Load(path, neededSize);
-    const std::lock_guard lock(handoff->mutex);
-    handoff->load = std::move(load);
-    if (handoff->waiting) {
-      QMetaObject::invokeMethod(handoff->waiting, &QEventLoop::quit, Qt::QueuedConnection);
-    }
-  });
-}
+// A progress bar in the placeholder's place, from its delay on while it
+// lives, following the load's progress.
+class ProgressShown {
+ public:
+  ProgressShown(QWidget& placeholder, const LoadControl& control)
+      : placeholder_(placeholder), bar_(placeholder.parentWidget()) {
+    bar_.setObjectName("loadProgress");
+    bar_.setAccessibleName(QStringLiteral("载入进度"));
+    bar_.setRange(0, kProgressSteps);
+    bar_.setGeometry(BarPlace(placeholder.geometry()));
+    bar_.hide();
+    QObject::connect(&update_, &QTimer::timeout, [this, &control] {
+      bar_.setValue(int(control.Done() * kProgressSteps));
+      if (bar_.isVisible() || elapsed_.elapsed() < kProgressDelayMs) return;
+      placeholder_.hide();
+      bar_.show();
+    });
+    elapsed_.start();
+    update_.start(kProgressUpdateMs);
+  }
+  ~ProgressShown() { placeholder_.show(); }
+
+ private:
+  // As wide as the placeholder, as high as a bar, across its middle.
+  QRect BarPlace(QRect place) {
+    const int height = std::min(place.height(), bar_.sizeHint().height());
+    return QRect(place.left(), place.center().y() - height / 2, place.width(), height);
+  }
+
+  QWidget& placeholder_;
+  QProgressBar bar_;
+  QTimer update_;
+  QElapsedTimer elapsed_;
+};
 
 }  // namespace
 
-std::optional<PictureLoad> LoadInBackground(PictureLoader& loader, const QString& path,
+std::optional<PictureLoad> LoadInBackground(PictureLoadThread& loads, const QString& path,
                                             QSize neededSize, QDialog& dialog,
-                                            const QList<QWidget*>& stillUsable) {
-  const auto handoff = std::make_shared<Handoff>();
+                                            const QList<QWidget*>& stillUsable,
+                                            QWidget& placeholder) {
   QEventLoop loop;
-  handoff->waiting = &loop;
+  const auto waiter = std::make_shared<Waiter>();
+  waiter->loop = &loop;
+  const auto job = std::make_shared<PictureLoadThread::Job>();
+  job->path = path;
+  job->neededSize = neededSize;
+  job->onDone = [waiter] {
+    const std::lock_guard lock(waiter->mutex);
+    if (waiter->loop) QMetaObject::invokeMethod(waiter->loop, &QEventLoop::quit, Qt::QueuedConnection);
+  };
   bool closed = false;
   QObject::connect(&dialog, &QDialog::finished, &loop, [&] {
     closed = true;
+    job->control.RequestStop();
     loop.quit();
   });
-  StartLoading(handoff, loader, path, neededSize);
+  loads.Start(job);
   {
     const ControlsPaused paused(dialog, stillUsable);
     const BusyPointer busy;
+    const ProgressShown progress(placeholder, job->control);
     loop.exec();
   }
-  const std::lock_guard lock(handoff->mutex);
-  handoff->waiting = nullptr;
+  {
+    const std::lock_guard lock(waiter->mutex);
+    waiter->loop = nullptr;
+  }
   if (closed) return std::nullopt;
-  return std::move(handoff->load);
+  return job->Result();
 }
 
 }  // namespace pellamy

@@ -1,29 +1,35 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <optional>
 
-#include "platform/picture_loading.h"
+#include "picture_reader/picture_load_thread.h"
 
 class QDialog;
 class QWidget;
 
 namespace pellamy {
 
-// Loads a picture on a worker thread and waits for it in a nested event
-// loop, as a modal dialog waits for its answer: every window keeps
+// Loads a picture on the picture load thread and waits for it in a nested
+// event loop, as a modal dialog waits for its answer: every window keeps
 // repainting, and the call returns once the picture is loaded or refused.
-// Meanwhile the dialog's controls other than stillUsable are disabled,
-// and from 150 ms on the pointer says the game is busy.
+// Meanwhile:
+// - the dialog's controls other than stillUsable are disabled, and the
+//   keyboard focus rests on the dialog itself, so a Return or a space meant
+//   for another control presses none;
+// - from 150 ms on the pointer says the game is busy;
+// - from half a second on a progress bar takes the place of placeholder.
 //
-// Returns nothing when the dialog was closed (its Cancel, its close box)
-// before the load finished: the late result is dropped unseen. Only the
-// loader runs on the worker; the dialog and everything else are touched
-// on the calling thread alone.
-std::optional<PictureLoad> LoadInBackground(PictureLoader& loader, const QString& path,
+// Closing the dialog (its Cancel, its close box, Escape) stops the load
+// and returns nothing; the late result is never seen. Only the loader
+// runs on the thread; the dialog and everything else are touched on the
+// calling thread alone.
+std::optional<PictureLoad> LoadInBackground(PictureLoadThread& loads, const QString& path,
                                             QSize neededSize, QDialog& dialog,
-                                            const QList<QWidget*>& stillUsable);
+                                            const QList<QWidget*>& stillUsable,
+                                            QWidget& placeholder);
 
 }  // namespace pellamy

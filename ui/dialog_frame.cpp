@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 
-#include "platform/picture_scaling.h"
+#include "pictures/picture_scaling.h"
 
 namespace pellamy {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "platform/picture_limits.h"
+#include "picture_reader/picture_limits.h"
 
 namespace pellamy {
 namespace {
@@ -27,6 +27,12 @@ QString Reason(LoadFailure failure) {
     case LoadFailure::kTooSmall:
       return QStringLiteral("图片太小了，至少要 %1 × %1 像素才能分成九块拼图。")
           .arg(kMinPictureSide);
+    case LoadFailure::kTooComplex:
+      return QStringLiteral(
+          "这张图片的编码方式太复杂（例如超大的渐进式或算术编码图片），载入它要花太多时间或内存。"
+          "请用看图软件把它另存为普通的 JPEG 图片再试。");
+    case LoadFailure::kStopped:
+      return QStringLiteral("载入已取消。");
   }
   Q_UNREACHABLE();
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/load_failure.h"
+#include "picture_reader/load_failure.h"
 
 namespace pellamy {
 

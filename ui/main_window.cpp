@@ -6,7 +6,7 @@
 
 #include "board/shuffle.h"
 #include "pictures/builtin_pictures.h"
-#include "platform/picture_scaling.h"
+#include "pictures/picture_scaling.h"
 #include "ui/about_dialog.h"
 #include "ui/cell_accessibility.h"
 #include "ui/completion_text.h"

@@ -5,7 +5,7 @@
 
 #include "board/board.h"
 #include "pictures/picture_store.h"
-#include "platform/grid_cutter.h"
+#include "pictures/grid_cutter.h"
 #include "platform/services.h"
 
 namespace pellamy {

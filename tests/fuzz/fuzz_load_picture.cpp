@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/grid_cutter.h"
-#include "platform/picture_loader.h"
-#include "platform/picture_scaling.h"
+#include "pictures/grid_cutter.h"
+#include "picture_reader/load_picture.h"
+#include "pictures/picture_scaling.h"
 #include "ui/window_layout.h"
 
 namespace {

@@ -6,7 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/decoding_picture_loader.h"
+#include "picture_reader/decoding_picture_loader.h"
+#include "picture_reader/picture_load_thread.h"
 #include "platform/services.h"
 
 namespace pellamy::testing {
@@ -56,17 +57,18 @@ class RecordingUrlOpener final : public UrlOpener {
 };
 
 // A full set of fakes around the given random source. Pictures load for
-// real, unless a test points pictures at a loader of its own.
+// real, on a thread of their own, unless a test gives a loader of its own.
 struct FakeServices {
-  explicit FakeServices(UniformSource& random) : random(random) {}
-  Services services() { return {random, messages, files, urls, *pictures}; }
+  explicit FakeServices(UniformSource& random, PictureLoader* loader = nullptr)
+      : random(random), pictureLoads(loader ? *loader : decodingPictures) {}
+  Services services() { return {random, messages, files, urls, pictureLoads}; }
 
   UniformSource& random;
   RecordingMessageBox messages;
   ScriptedFileChooser files;
   RecordingUrlOpener urls;
   DecodingPictureLoader decodingPictures;
-  PictureLoader* pictures = &decodingPictures;
+  PictureLoadThread pictureLoads;
 };
 
 }  // namespace pellamy::testing

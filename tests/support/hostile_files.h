@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/load_failure.h"
+#include "picture_reader/load_failure.h"
 
 namespace pellamy::testing {
 

@@ -7,7 +7,7 @@
 
 #include "board/board.h"
 #include "pictures/builtin_pictures.h"
-#include "platform/grid_cutter.h"
+#include "pictures/grid_cutter.h"
 #include "ui/window_layout.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QIODevice>
 #include <QImage>
 
-#include "platform/bmp_layout.h"
+#include "picture_reader/bmp_layout.h"
 
 namespace pellamy {
 

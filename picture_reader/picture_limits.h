@@ -3,7 +3,7 @@
 #include <QSize>
 #include <optional>
 
-#include "platform/load_failure.h"
+#include "picture_reader/load_failure.h"
 
 namespace pellamy {
 

@@ -1,6 +1,6 @@
-#include "platform/grid_cutter.h"
+#include "pictures/grid_cutter.h"
 
-#include "platform/picture_scaling.h"
+#include "pictures/picture_scaling.h"
 
 namespace pellamy {
 

@@ -1,19 +1,20 @@
-#include "platform/jpeg_structure.h"
+#include "picture_reader/jpeg_structure.h"
 
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
 #include <utility>
-#include <vector>
-
-#include "platform/byte_reader.h"
 
 namespace pellamy {
 namespace {
 
 constexpr uchar kEndOfImage = 0xD9;
 constexpr uchar kStartOfScan = 0xDA;
+constexpr uchar kApplication1 = 0xE1;
 constexpr uchar kComment = 0xFE;
 constexpr qint64 kBytesPerBlock = 64 * 2;  // 64 coefficients of 16 bits
+constexpr char kExifHeader[] = "Exif\0\0";
+constexpr qsizetype kExifHeaderBytes = sizeof kExifHeader - 1;
 
 struct Component {
   int id;
@@ -27,33 +28,27 @@ bool IsFrameHeader(uchar marker) {
 bool IsProgressive(uchar marker) {
   return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
 }
+bool IsArithmetic(uchar marker) { return marker >= 0xC9; }
 bool IsMetadata(uchar marker) { return (marker >= 0xE0 && marker <= 0xEF) || marker == kComment; }
+bool IsRestart(uchar marker) { return marker >= 0xD0 && marker <= 0xD7; }
 // Restart markers and TEM have no length and no segment.
-bool StandsAlone(uchar marker) { return (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01; }
-
-int BigEndian16(const QByteArray& bytes, int at) {
-  return qFromBigEndian<quint16>(bytes.constData() + at);
-}
+bool StandsAlone(uchar marker) { return IsRestart(marker) || marker == 0x01; }
 
 class Walk {
  public:
-  explicit Walk(QIODevice& file) : in_(file) {}
+  explicit Walk(QByteArrayView file) : file_(file) {}
 
   JpegStructure Run() {
-    JpegStructure structure;
     const bool sound = WalkToEnd();
-    structure.length = in_.Position();
-    if (!components_.empty()) {
-      structure.size = size_;
-      if (multipleScans_) structure.coefficientBytes = AllBlocks() * kBytesPerBlock;
-    }
-    if (!sound || scans_ == 0) structure.refusal = LoadFailure::kDamaged;
-    return structure;
+    if (multipleScans_) structure_.coefficientBytes = AllBlocks() * kBytesPerBlock;
+    if (!sound || structure_.scans.empty()) structure_.refusal = LoadFailure::kDamaged;
+    return std::move(structure_);
   }
 
  private:
   bool WalkToEnd() {
-    if (in_.Read(2) != QByteArray("\xFF\xD8")) return false;
+    if (!file_.startsWith("\xFF\xD8")) return false;
+    at_ = 2;
     for (;;) {
       const std::optional<uchar> marker = NextMarker();
       if (!marker || fill_ > kMaxJpegFillBytes) return false;  // cut short, or absurd
@@ -64,23 +59,29 @@ class Walk {
   }
 
   bool ReadSegment(uchar marker) {
-    const QByteArray length = in_.Read(2);
-    if (length.size() < 2 || BigEndian16(length, 0) < 2) return false;
-    const int payload = BigEndian16(length, 0) - 2;
-    if (IsFrameHeader(marker)) return ReadFrame(marker, in_.Read(payload), payload);
-    if (marker == kStartOfScan) return ReadScan(in_.Read(payload), payload);
+    if (Left() < 2 || Word(at_) < 2) return false;
+    const qint64 payload = Word(at_) - 2;
+    at_ += 2;
+    if (Left() < payload) return false;
+    const QByteArrayView header = file_.sliced(at_, payload);
+    at_ += payload;
+    if (IsFrameHeader(marker)) return ReadFrame(marker, header);
+    if (marker == kStartOfScan) return ReadScan(header);
     if (IsMetadata(marker) && (metadata_ += payload) > kMaxJpegMetadataBytes) return false;
-    return in_.Skip(payload);
+    if (marker == kApplication1 && structure_.exif.isNull() && header.startsWith(kExifHeader)) {
+      structure_.exif = header.sliced(kExifHeaderBytes);
+    }
+    return true;
   }
 
   // Precision, height, width, then an id, sampling factors and a table
   // for each component.
-  bool ReadFrame(uchar marker, const QByteArray& header, int payload) {
-    if (header.size() < payload || payload < 6 || !components_.empty()) return false;
+  bool ReadFrame(uchar marker, QByteArrayView header) {
+    if (header.size() < 6 || !components_.empty()) return false;
     const int count = uchar(header[5]);
-    if (count == 0 || payload < 6 + 3 * count) return false;
-    size_ = QSize(BigEndian16(header, 3), BigEndian16(header, 1));
-    if (size_.isEmpty()) return false;  // a height left to a later segment
+    if (count == 0 || header.size() < 6 + 3 * count) return false;
+    structure_.size = QSize(Word(header, 3), Word(header, 1));
+    if (structure_.size.isEmpty()) return false;  // a height left to a later segment
     for (int i = 0; i < count; ++i) {
       const uchar factors = header[6 + 3 * i + 1];
       const Component component{uchar(header[6 + 3 * i]), factors >> 4, factors & 0x0F};
@@ -91,23 +92,28 @@ class Walk {
       components_.push_back(component);
     }
     multipleScans_ = IsProgressive(marker);
+    structure_.arithmetic = IsArithmetic(marker);
     return true;
   }
 
   // The scan header lists the scan's components; its picture data follows.
-  bool ReadScan(const QByteArray& header, int payload) {
-    if (header.size() < payload || payload < 1 || components_.empty()) return false;
+  bool ReadScan(QByteArrayView header) {
+    if (header.size() < 1 || components_.empty()) return false;
     const int count = uchar(header[0]);
-    if (count == 0 || payload < 1 + 2 * count) return false;
+    if (count == 0 || header.size() < 1 + 2 * count) return false;
+    JpegScan scan;
     for (int i = 0; i < count; ++i) {
       const Component* component = FindComponent(uchar(header[1 + 2 * i]));
       if (!component) return false;
-      scanBlocks_ += Blocks(*component);
+      scan.blocks += Blocks(*component);
     }
-    if (count < int(components_.size())) multipleScans_ = true;
-    if (++scans_ > kMaxJpegScans || scanBlocks_ > kMaxJpegScanBlocks) return false;
-    if (scans_ > 1) multipleScans_ = true;
-    return SkipScanData();
+    if (count < int(components_.size()) || !structure_.scans.empty()) multipleScans_ = true;
+    if (int(structure_.scans.size()) == kMaxJpegScans) return false;
+    scan.dataStart = at_;
+    if (!SkipScanData()) return false;
+    scan.dataEnd = pendingAt_;
+    structure_.scans.push_back(scan);
+    return true;
   }
 
   // Steps over the picture data to the marker that ends it. Inside it a
@@ -115,28 +121,28 @@ class Walk {
   // else is the next marker. No real scan is empty: every one codes at
   // least one symbol.
   bool SkipScanData() {
-    qint64 dataBytes = 0;
+    const qint64 start = at_;
     for (;;) {
-      const std::optional<qint64> before = in_.SkipPast(0xFF);
-      if (!before) return false;
-      dataBytes += *before;
+      const qint64 ff = IndexOf(0xFF, at_);
+      if (ff < 0) return false;
+      at_ = ff + 1;
       const std::optional<uchar> byte = SkipFill();
       if (!byte) return false;
-      if (*byte == 0x00 || (*byte >= 0xD0 && *byte <= 0xD7)) {
-        dataBytes += 2;
-        continue;
-      }
+      if (*byte == 0x00 || IsRestart(*byte)) continue;
       pending_ = byte;
-      return dataBytes > 0;
+      pendingAt_ = ff;
+      return ff > start;
     }
   }
 
   // The marker after the next 0xFF, stepping over bytes before it (some
-  // cameras leave a few) and fill bytes.
+  // encoders leave a few) and fill bytes.
   std::optional<uchar> NextMarker() {
     if (pending_) return std::exchange(pending_, std::nullopt);
     for (;;) {
-      if (!in_.SkipPast(0xFF)) return std::nullopt;
+      const qint64 ff = IndexOf(0xFF, at_);
+      if (ff < 0) return std::nullopt;
+      at_ = ff + 1;
       const std::optional<uchar> byte = SkipFill();
       if (!byte || *byte != 0x00) return byte;
     }
@@ -144,12 +150,22 @@ class Walk {
 
   // The byte after a 0xFF and any fill bytes that follow it.
   std::optional<uchar> SkipFill() {
-    std::optional<uchar> byte = in_.Next();
-    while (byte && *byte == 0xFF) {
+    while (at_ < file_.size() && uchar(file_[at_]) == 0xFF) {
       ++fill_;
-      byte = in_.Next();
+      ++at_;
     }
-    return byte;
+    if (at_ == file_.size()) return std::nullopt;
+    return uchar(file_[at_++]);
+  }
+
+  qint64 IndexOf(uchar wanted, qint64 from) const {
+    const void* found = std::memchr(file_.data() + from, wanted, file_.size() - from);
+    return found ? static_cast<const char*>(found) - file_.data() : -1;
+  }
+  qint64 Left() const { return file_.size() - at_; }
+  int Word(qint64 at) const { return Word(file_, at); }
+  static int Word(QByteArrayView bytes, qint64 at) {
+    return qFromBigEndian<quint16>(bytes.data() + at);
   }
 
   const Component* FindComponent(int id) const {
@@ -167,8 +183,9 @@ class Walk {
       widest = std::max(widest, c.horizontal);
       highest = std::max(highest, c.vertical);
     }
-    const qint64 across = (size_.width() + 8 * widest - 1) / (8 * widest);
-    const qint64 down = (size_.height() + 8 * highest - 1) / (8 * highest);
+    const QSize size = structure_.size;
+    const qint64 across = (size.width() + 8 * widest - 1) / (8 * widest);
+    const qint64 down = (size.height() + 8 * highest - 1) / (8 * highest);
     return across * component.horizontal * down * component.vertical;
   }
 
@@ -178,23 +195,27 @@ class Walk {
     return blocks;
   }
 
-  ByteReader in_;
-  std::optional<uchar> pending_;
-  QSize size_;
+  const QByteArrayView file_;
+  qint64 at_ = 0;
+  JpegStructure structure_;
+  std::optional<uchar> pending_;  // a marker found at the end of picture data
+  qint64 pendingAt_ = 0;          // where its 0xFF lies
   std::vector<Component> components_;
   bool multipleScans_ = false;
-  int scans_ = 0;
   int segments_ = 0;
-  qint64 scanBlocks_ = 0;
   qint64 metadata_ = 0;
   qint64 fill_ = 0;
 };
 
 }  // namespace
 
-JpegStructure ReadJpegStructure(QIODevice& file) {
-  if (!file.seek(0)) return {QSize(), 0, 0, LoadFailure::kDamaged};
-  return Walk(file).Run();
+const JpegScan* JpegStructure::ScanHolding(qint64 offset) const {
+  const auto found = std::find_if(scans.begin(), scans.end(), [offset](const JpegScan& scan) {
+    return scan.dataStart <= offset && offset < scan.dataEnd;
+  });
+  return found == scans.end() ? nullptr : &*found;
 }
+
+JpegStructure ReadJpegStructure(QByteArrayView file) { return Walk(file).Run(); }
 
 }  // namespace pellamy

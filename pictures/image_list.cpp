@@ -1,4 +1,4 @@
-#include "platform/image_list.h"
+#include "pictures/image_list.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,11 +1,11 @@
-#include "platform/bmp_layout.h"
+#include "picture_reader/bmp_layout.h"
 
 #include <QtEndian>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 
-#include "platform/picture_limits.h"
+#include "picture_reader/picture_limits.h"
 
 namespace pellamy {
 namespace {
@@ -38,13 +38,13 @@ bool IsValidDepth(int bits, int compression) {
 }
 
 template <typename T>
-T Little(const QByteArray& bytes, int at) {
-  return qFromLittleEndian<T>(bytes.constData() + at);
+T Little(QByteArrayView bytes, qint64 at) {
+  return qFromLittleEndian<T>(bytes.data() + at);
 }
 
 class LayoutReader {
  public:
-  explicit LayoutReader(QIODevice& file) : file_(file) {}
+  explicit LayoutReader(QByteArrayView file) : file_(file) {}
 
   BmpLayout Read() {
     if (!ReadHeaders() || !ReadColours() || IsCutShort()) layout_.refusal = LoadFailure::kDamaged;
@@ -53,12 +53,12 @@ class LayoutReader {
 
  private:
   bool ReadHeaders() {
-    const QByteArray start = file_.read(kFileHeaderBytes + 4);
-    if (start.size() < kFileHeaderBytes + 4 || !start.startsWith("BM")) return false;
-    headerBytes_ = Little<quint32>(start, kFileHeaderBytes);
-    if (!IsKnownHeaderSize(headerBytes_)) return false;
-    const QByteArray header = start.mid(kFileHeaderBytes) + file_.read(headerBytes_ - 4);
-    if (header.size() < qsizetype(headerBytes_)) return false;
+    if (file_.size() < kFileHeaderBytes + 4 || !file_.startsWith("BM")) return false;
+    headerBytes_ = Little<quint32>(file_, kFileHeaderBytes);
+    if (!IsKnownHeaderSize(headerBytes_) || file_.size() < kFileHeaderBytes + headerBytes_) {
+      return false;
+    }
+    const QByteArrayView header = file_.sliced(kFileHeaderBytes, headerBytes_);
     qint64 width = 0;
     qint64 height = 0;
     int planes = 0;
@@ -75,7 +75,7 @@ class LayoutReader {
       layout_.compression = int(Little<quint32>(header, 16));
       coloursUsed_ = Little<quint32>(header, 32);
     }
-    pixelsOffset_ = Little<quint32>(start, 10);
+    pixelsOffset_ = Little<quint32>(file_, 10);
     if (width <= 0 || height == 0 || height == INT_MIN) return false;
     layout_.size = QSize(int(width), int(std::abs(height)));
     layout_.topDown = height < 0;
@@ -91,10 +91,9 @@ class LayoutReader {
       const quint32 count = coloursUsed_ ? coloursUsed_ : 1u << layout_.bitsPerPixel;
       if (count > 256) return false;
       const int entryBytes = headerBytes_ == kOldHeaderBytes ? 3 : 4;
-      const QByteArray table = file_.read(count * entryBytes);
-      if (table.size() < qsizetype(count * entryBytes)) return false;
+      if (file_.size() < tableEnd + count * entryBytes) return false;
       for (quint32 i = 0; i < count; ++i) {
-        const char* entry = table.constData() + i * entryBytes;
+        const char* entry = file_.data() + tableEnd + i * entryBytes;
         layout_.colours.append(qRgb(uchar(entry[2]), uchar(entry[1]), uchar(entry[0])));
       }
       tableEnd += count * entryBytes;
@@ -116,7 +115,7 @@ class LayoutReader {
     return file_.size() < layout_.pixelsStart + rowBytes * size.height();
   }
 
-  QIODevice& file_;
+  const QByteArrayView file_;
   BmpLayout layout_;
   quint32 headerBytes_ = 0;
   quint32 coloursUsed_ = 0;
@@ -125,9 +124,6 @@ class LayoutReader {
 
 }  // namespace
 
-BmpLayout ReadBmpLayout(QIODevice& file) {
-  if (!file.seek(0)) return {};
-  return LayoutReader(file).Read();
-}
+BmpLayout ReadBmpLayout(QByteArrayView file) { return LayoutReader(file).Read(); }
 
 }  // namespace pellamy

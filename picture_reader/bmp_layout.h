@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QIODevice>
+#include <QByteArrayView>
 #include <QList>
 #include <QRgb>
 #include <QSize>
 #include <optional>
 
-#include "platform/load_failure.h"
+#include "picture_reader/load_failure.h"
 
 namespace pellamy {
 
@@ -28,8 +28,8 @@ struct BmpLayout {
 };
 
 // Reads the file header, the information header (the old OS/2 one or any
-// of the Windows ones) and the colour table of the BMP on the seekable
-// device, and checks that an uncompressed one holds all its rows.
-BmpLayout ReadBmpLayout(QIODevice& file);
+// of the Windows ones) and the colour table of the BMP in file, and checks
+// that an uncompressed one holds all its rows.
+BmpLayout ReadBmpLayout(QByteArrayView file);
 
 }  // namespace pellamy

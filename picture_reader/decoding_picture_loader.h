@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/picture_loading.h"
+#include "picture_reader/picture_loader.h"
 
 namespace pellamy {
 
@@ -8,7 +8,7 @@ namespace pellamy {
 // any number of threads may load through it at once.
 class DecodingPictureLoader final : public PictureLoader {
  public:
-  PictureLoad Load(const QString& path, QSize neededSize) override;
+  PictureLoad Load(const QString& path, QSize neededSize, LoadControl& control) override;
 };
 
 }  // namespace pellamy

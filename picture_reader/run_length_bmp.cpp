@@ -1,4 +1,4 @@
-#include "platform/run_length_bmp.h"
+#include "picture_reader/run_length_bmp.h"
 
 #include "platform/byte_reader.h"
 

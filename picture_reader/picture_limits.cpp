@@ -1,4 +1,4 @@
-#include "platform/picture_limits.h"
+#include "picture_reader/picture_limits.h"
 
 namespace pellamy {
 

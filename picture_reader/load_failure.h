@@ -2,15 +2,17 @@
 
 namespace pellamy {
 
-// Why a picture file the player chose could not become a puzzle picture.
+// Why a picture file the player chose did not become a puzzle picture.
 enum class LoadFailure {
   kCannotOpen,   // missing, unreadable
   kNotAFile,     // a folder, pipe, socket, device or file of the system's
   kEmpty,        // zero bytes
-  kNotAPicture,  // no format Qt knows
-  kDamaged,      // a picture format, but its data is broken or cut short
+  kNotAPicture,  // neither JPEG nor BMP, whatever its name says
+  kDamaged,      // JPEG or BMP, but its data is broken, cut short or changed while read
   kTooLarge,     // beyond kMaxPicturePixels (or kMaxPictureFileBytes)
   kTooSmall,     // narrower or lower than kMinPictureSide
+  kTooComplex,   // coded so that decoding it would take too long or too much memory
+  kStopped,      // the caller asked the load to stop before it ended
 };
 
 // A short English name for the reason, for developers' tools and logs; the
@@ -31,6 +33,10 @@ constexpr const char* LoadFailureName(LoadFailure failure) {
       return "too-large";
     case LoadFailure::kTooSmall:
       return "too-small";
+    case LoadFailure::kTooComplex:
+      return "too-complex";
+    case LoadFailure::kStopped:
+      return "stopped";
   }
   return "unknown";
 }

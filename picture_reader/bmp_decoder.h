@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QSize>
+
+#include "picture_reader/bmp_layout.h"
+#include "picture_reader/load_control.h"
+#include "picture_reader/picture_load.h"
+
+namespace pellamy {
+
+// Decodes the pixels of the BMP in file, whose layout ReadBmpLayout has
+// read and accepted, row by row, and reduces them as it goes: each axis is
+// divided by the largest power of two that still covers neededSize
+// (ReductionDivisor), averaging the pixels each output pixel covers.
+//
+// Every layout ReadBmpLayout accepts is decoded here: 1, 4 and 8 bits a
+// pixel through the colour table, run-length encoded 4 and 8 bits (pixels
+// the encoding skips take the table's first colour), 16 and 32 bits with
+// the default channels or bit fields of any width from 1 to 16 bits
+// (scaled to 8 bits), and 24 bits. A 32-bit picture whose alpha is zero
+// everywhere is opaque, as browsers show it.
+//
+// kDamaged for a pixel naming a colour past the table and for run-length
+// data that ends early; kStopped soon after control asks for a stop.
+PictureLoad DecodeBmp(QByteArrayView file, const BmpLayout& layout, QSize neededSize,
+                      LoadControl& control);
+
+// The bytes DecodeBmp holds besides the file while it decodes.
+qint64 BmpDecodingBytes(const BmpLayout& layout, QSize neededSize);
+
+}  // namespace pellamy

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+
+namespace pellamy {
+
+// The orientation tag of the first directory of an EXIF block's TIFF
+// data: 1 for a picture stored upright, 2 to 8 for one stored mirrored or
+// turned (6: turn it a quarter clockwise to stand it upright). 1 when the
+// block has no such tag or cannot be read.
+int ExifOrientation(QByteArrayView tiff);
+
+// Whether a picture of this orientation is stored on its side, with its
+// width and height swapped.
+constexpr bool IsStoredOnItsSide(int orientation) { return orientation >= 5 && orientation <= 8; }
+
+// The picture, stored with this orientation, turned and mirrored upright.
+QImage Upright(const QImage& stored, int orientation);
+
+}  // namespace pellamy

@@ -1,0 +1,43 @@
+#include "picture_reader/jpeg_warnings.h"
+
+// jerror.h needs jpeglib.h, which needs stdio.h's FILE.
+#include <cstdio>
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace pellamy {
+namespace {
+
+// Markers 0xD0 to 0xD7.
+bool IsRestart(int marker) { return marker >= 0xD0 && marker <= 0xD7; }
+
+}  // namespace
+
+// Every warning not known to leave the pixels as encoded counts as lost
+// data, so a warning added to a later libjpeg refuses rather than passes.
+JpegWarning ClassifyJpegWarning(int code) {
+  switch (code) {
+    case JWRN_EXTRANEOUS_DATA:
+      return JpegWarning::kStrayBytes;
+    case JWRN_ADOBE_XFORM:      // an unknown colour transform code: the usual one is assumed
+    case JWRN_JFIF_MAJOR:       // a JFIF version from the future
+    case JWRN_NOT_SEQUENTIAL:   // odd but unused fields in a baseline scan header
+    case JWRN_BOGUS_ICC:        // a broken colour profile, which the game does not use
+      return JpegWarning::kHarmless;
+    default:  // bad Huffman or arithmetic codes, data ending early, a marker where a
+              // restart was due, an inconsistent progression, ...
+      return JpegWarning::kPictureDataLost;
+  }
+}
+
+bool StrayBytesHideDamage(const JpegStructure& structure, qint64 markerAt, qint64 strayBytes,
+                          int marker) {
+  if (IsRestart(marker)) return false;
+  const qint64 strayStart = markerAt - strayBytes;
+  const JpegScan* scan = structure.ScanHolding(strayStart);
+  if (!scan) return false;  // between header segments: no picture data is skipped
+  const qint64 read = strayStart - scan->dataStart;
+  return strayBytes > read;
+}
+
+}  // namespace pellamy

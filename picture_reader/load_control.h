@@ -1,0 +1,40 @@
+#pragma once
+
+#include <atomic>
+
+namespace pellamy {
+
+// Shared by a load running on a worker thread and whoever waits for it on
+// another: the waiter asks it to stop and reads how far it has come; the
+// load reports its progress and looks for the request to stop as it goes.
+//
+// A load is made of parts (reading the file, decoding it), each taking a
+// share of the whole; a part reports how far into itself it has come.
+class LoadControl {
+ public:
+  void RequestStop() { stop_.store(true, std::memory_order_relaxed); }
+  bool StopRequested() const { return stop_.load(std::memory_order_relaxed); }
+
+  // How much of the whole load is done, from 0 to 1.
+  double Done() const { return done_.load(std::memory_order_relaxed); }
+
+  // Ends the part under way and starts one that takes share of the whole.
+  void StartPart(double share) {
+    partStart_ += partShare_;
+    partShare_ = share;
+    Report(0);
+  }
+  // How far into the current part the load is, from 0 to 1.
+  void Report(double partDone) {
+    done_.store(partStart_ + partShare_ * partDone, std::memory_order_relaxed);
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::atomic<double> done_{0};
+  // Written by the load's thread alone.
+  double partStart_ = 0;
+  double partShare_ = 0;
+};
+
+}  // namespace pellamy

@@ -1,0 +1,120 @@
+#include "picture_reader/load_picture.h"
+
+#include <algorithm>
+
+#include "picture_reader/bmp_decoder.h"
+#include "picture_reader/bmp_layout.h"
+#include "picture_reader/exif_orientation.h"
+#include "picture_reader/jpeg_decoder.h"
+#include "picture_reader/jpeg_decoding_cost.h"
+#include "picture_reader/jpeg_structure.h"
+#include "picture_reader/picture_file.h"
+#include "picture_reader/picture_limits.h"
+#include "picture_reader/reduced_decoding.h"
+
+namespace pellamy {
+namespace {
+
+// Reading the file from a disk is quick next to decoding it.
+constexpr double kReadingShare = 0.1;
+// libjpeg reduces by at most this much while it decodes.
+constexpr int kMaxJpegDivisor = 8;
+
+// What the board and the previews need, and no more, each way: they
+// stretch the picture to their own shape anyway. Smooth scaling first
+// converts a picture to 32 bits a pixel, so a picture with fewer is
+// sampled down to four times the needed size first (keeping the detail
+// the smoothing needs), and one with unpremultiplied alpha is converted
+// where it lies.
+QImage Reduced(QImage picture, QSize neededSize) {
+  const QSize reduced = picture.size().boundedTo(neededSize.expandedTo(QSize(1, 1)));
+  if (reduced == picture.size()) return picture;
+  if (picture.format() == QImage::Format_ARGB32) {
+    picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+  } else if (picture.depth() < 32) {
+    const QSize sampled = picture.size().boundedTo(reduced * 4);
+    if (sampled != picture.size()) picture = picture.scaled(sampled);  // nearest pixels
+  }
+  return picture.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+PictureLoad ReducedLoad(PictureLoad load, QSize neededSize) {
+  if (!load.failure) load.picture = Reduced(std::move(load.picture), neededSize);
+  return load;
+}
+
+// Refuses a picture whose size or layout says it cannot be a puzzle picture;
+// the size from its header goes first, so a damaged file that claims to be
+// huge is told it is too large.
+std::optional<LoadFailure> Refusal(QSize size, std::optional<LoadFailure> layoutRefusal) {
+  if (size.isEmpty()) return LoadFailure::kDamaged;
+  if (const auto refusal = SizeRefusal(size)) return refusal;
+  return layoutRefusal;
+}
+
+// Decoded at the reduced size libjpeg produces while it decodes. While it
+// does, the game holds the file, the decoded picture and, for a file of
+// several scans, the whole picture's coefficients.
+PictureLoad LoadJpeg(QByteArrayView file, QSize neededSize, LoadControl& control) {
+  const JpegStructure structure = ReadJpegStructure(file);
+  if (const auto refusal = Refusal(structure.size, structure.refusal)) {
+    return PictureLoad::Refused(*refusal);
+  }
+  if (JpegDecodingCost(structure) > kMaxJpegDecodingCost) {
+    return PictureLoad::Refused(LoadFailure::kTooComplex);
+  }
+  const int orientation = ExifOrientation(structure.exif);
+  const QSize stored = IsStoredOnItsSide(orientation) ? neededSize.transposed() : neededSize;
+  const int divisor =
+      std::min({kMaxJpegDivisor, ReductionDivisor(structure.size.width(), stored.width()),
+                ReductionDivisor(structure.size.height(), stored.height())});
+  const qint64 decodedBytes = 4 * qint64{structure.size.width() / divisor + 1} *
+                              (structure.size.height() / divisor + 1);
+  const qint64 allowance = kMaxDecodedBytes - file.size() - decodedBytes;
+  if (structure.coefficientBytes > allowance) return PictureLoad::Refused(LoadFailure::kTooComplex);
+  PictureLoad load = DecodeJpeg(file, structure, divisor, allowance, control);
+  if (!load.failure) load.picture = Upright(load.picture, orientation);
+  return ReducedLoad(std::move(load), neededSize);
+}
+
+// Decoded by rows, reduced as it goes; the game holds the file and a few
+// rows besides.
+PictureLoad LoadBmp(QByteArrayView file, QSize neededSize, LoadControl& control) {
+  const BmpLayout layout = ReadBmpLayout(file);
+  if (const auto refusal = Refusal(layout.size, layout.refusal)) {
+    return PictureLoad::Refused(*refusal);
+  }
+  if (file.size() + BmpDecodingBytes(layout, neededSize) > kMaxDecodedBytes) {
+    return PictureLoad::Refused(LoadFailure::kTooLarge);
+  }
+  return ReducedLoad(DecodeBmp(file, layout, neededSize, control), neededSize);
+}
+
+// Only the two formats the open-file dialog offers are decoded, told
+// apart by their first bytes; no other decoder ever sees the file.
+PictureLoad Decode(QByteArrayView file, QSize neededSize, LoadControl& control) {
+  if (file.startsWith("\xFF\xD8")) return LoadJpeg(file, neededSize, control);
+  if (file.startsWith("BM")) return LoadBmp(file, neededSize, control);
+  return PictureLoad::Refused(LoadFailure::kNotAPicture);
+}
+
+}  // namespace
+
+PictureLoad DecodePicture(QByteArrayView file, QSize neededSize, LoadControl& control) {
+  control.StartPart(1);
+  return Decode(file, neededSize, control);
+}
+
+PictureLoad LoadPicture(const QString& path, QSize neededSize, LoadControl& control) {
+  PictureFile file(path);
+  if (const auto failure = file.OpenFailure()) return PictureLoad::Refused(*failure);
+  if (file.Size() == 0) return PictureLoad::Refused(LoadFailure::kEmpty);
+  if (file.Size() > kMaxPictureFileBytes) return PictureLoad::Refused(LoadFailure::kTooLarge);
+  control.StartPart(kReadingShare);
+  QByteArray bytes;
+  if (const auto failure = file.ReadAll(bytes, control)) return PictureLoad::Refused(*failure);
+  control.StartPart(1 - kReadingShare);
+  return Decode(bytes, neededSize, control);
+}
+
+}  // namespace pellamy

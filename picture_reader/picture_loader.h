@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include "picture_reader/load_control.h"
+#include "picture_reader/picture_load.h"
+
+namespace pellamy {
+
+// Loads the picture file the player chose. It runs on a worker thread, so
+// Load must be safe to call from any thread and touch no window; tests put
+// in loaders of their own (slow ones, say). A loader looks at control as it
+// goes, and ends soon after a stop is requested.
+class PictureLoader {
+ public:
+  virtual ~PictureLoader() = default;
+  virtual PictureLoad Load(const QString& path, QSize neededSize, LoadControl& control) = 0;
+};
+
+}  // namespace pellamy

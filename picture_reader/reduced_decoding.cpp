@@ -1,0 +1,14 @@
+#include "picture_reader/reduced_decoding.h"
+
+#include <algorithm>
+
+namespace pellamy {
+
+int ReductionDivisor(int fullSide, int neededSide) {
+  const int needed = std::max(neededSide, 1);
+  int divisor = 1;
+  while (fullSide / (2 * divisor) >= needed) divisor *= 2;
+  return divisor;
+}
+
+}  // namespace pellamy
