@@ -10,8 +10,9 @@
 #include <utility>
 
 #include "bench/allocation_watch.h"
-#include "platform/clock_random.h"
 #include "picture_reader/decoding_picture_loader.h"
+#include "picture_reader/picture_load_thread.h"
+#include "platform/clock_random.h"
 #include "platform/desktop_url_opener.h"
 #include "platform/qt_file_chooser.h"
 #include "platform/qt_message_box.h"
@@ -33,7 +34,8 @@ struct Game {
   QtFileChooser files;
   DesktopUrlOpener urls;
   DecodingPictureLoader pictures;
-  MainWindow window{{random, messages, files, urls, pictures}};
+  PictureLoadThread pictureLoads{pictures};
+  MainWindow window{{random, messages, files, urls, pictureLoads}};
 };
 
 // A cell whose click slides a piece without finishing the game, and the

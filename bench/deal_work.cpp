@@ -15,7 +15,8 @@ constexpr qreal kPixelRatio = 1;
 }  // namespace
 
 DealtPicture LoadAndDeal(const QString& path) {
-  const PictureLoad load = LoadPicture(path, kBoardSize);
+  LoadControl control;
+  const PictureLoad load = LoadPicture(path, kBoardSize, control);
   if (load.failure) return {load.failure, {}, {}};
   DealtPicture dealt;
   GridCutter cutter;

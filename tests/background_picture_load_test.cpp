@@ -1,11 +1,12 @@
 #include "ui/background_picture_load.h"
 
 #include <QCheckBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QtTest>
+#include <atomic>
 
 #include "tests/support/fake_services.h"
 #include "tests/support/find_button.h"
@@ -21,19 +22,31 @@ using namespace pellamy::testing;
 
 namespace {
 
-// Loads nothing until the test lets it, then answers with a picture.
+// Loads nothing until the test lets it, halfway through meanwhile, then
+// answers with a picture. It stops when asked, unless it is deaf to stops,
+// as a read stuck on a slow disk is.
 class SlowPictureLoader final : public PictureLoader {
  public:
-  PictureLoad Load(const QString&, QSize) override {
+  PictureLoad Load(const QString&, QSize, LoadControl& control) override {
     started.release();
-    const bool let = released.tryAcquire(1, 30'000);
+    control.StartPart(1);
+    control.Report(0.5);
+    QDeadlineTimer deadline(30'000);
+    while (!released.tryAcquire(1, 5) && !deadline.hasExpired()) {
+      if (control.StopRequested() && hearsStops) {
+        stopped.release();
+        return PictureLoad::Refused(LoadFailure::kStopped);
+      }
+    }
     finished.release();
-    return let ? PictureLoad{picture, std::nullopt} : PictureLoad{{}, LoadFailure::kCannotOpen};
+    return {picture, std::nullopt};
   }
 
   const QImage picture = BlocksPicture(QSize(120, 180), 2, 2);
+  std::atomic<bool> hearsStops = true;
   QSemaphore started;
   QSemaphore released;
+  QSemaphore stopped;
   QSemaphore finished;
 };
 
@@ -60,30 +73,33 @@ bool ShowsBusyPointer() {
          QApplication::overrideCursor()->shape() == Qt::BusyCursor;
 }
 
-// The game with a slow loader, and a file for the open-file dialog to
+bool Repaints(QWidget& widget) {
+  PaintCounter counter;
+  widget.installEventFilter(&counter);
+  widget.update();
+  const bool painted = QTest::qWaitFor([&] { return counter.paints > 0; });
+  widget.removeEventFilter(&counter);
+  return painted;
+}
+
+// The game with a slow loader, and a file for each open-file dialog to
 // answer with.
 struct Game {
-  Game() : fakes(random) {
-    fakes.pictures = &loader;
-    fakes.files.answers = {WriteFixture(folder, "慢.jpg", QByteArray("whatever"))};
+  Game() : fakes(random, &loader) {
+    const QString file = WriteFixture(folder, "慢.jpg", QByteArray("whatever"));
+    fakes.files.answers = {file, file};
     window = std::make_unique<MainWindow>(fakes.services());
     window->show();
   }
-  ~Game() {
-    loader.released.release();
-    QThreadPool::globalInstance()->waitForDone();
-  }
+  ~Game() { loader.released.release(2); }
 
-  // Clicks 设置…, then 使用载入图片 and 载入… in the dialog; during the
-  // load, runs whileLoading once the loader has started.
+  // Clicks 设置…, then 使用载入图片 and 载入… in the dialog; once the
+  // loader has been asked to load, runs whileLoading.
   void Load(const std::function<void(SettingsDialog&)>& whileLoading,
-            const std::function<void(SettingsDialog&)>& after) {
+            const std::function<void(SettingsDialog&)>& after = [](SettingsDialog&) {}) {
     const WhileModal<SettingsDialog> whileOpen([&](SettingsDialog& dialog) {
       Click(Find(dialog, "Checkload"));
-      QTimer::singleShot(0, &dialog, [&] {
-        QVERIFY(loader.started.tryAcquire(1, 10'000));
-        whileLoading(dialog);
-      });
+      QTimer::singleShot(0, &dialog, [&] { whileLoading(dialog); });
       Click(Find(dialog, "cmnLP"));
       after(dialog);
     });
@@ -91,8 +107,8 @@ struct Game {
   }
 
   SeededRandom random{3};
-  FakeServices fakes;
   SlowPictureLoader loader;
+  FakeServices fakes;
   QTemporaryDir folder;
   std::unique_ptr<MainWindow> window;
 };
@@ -104,24 +120,21 @@ class BackgroundPictureLoadTest : public QObject {
 
  private slots:
   // While the picture loads the dialog repaints, shows the busy pointer,
-  // and lets only 取消 and the close box through; either closes it at
-  // once, with the load still running, and its late result is dropped.
-  void closingTheDialogDropsASlowLoad_data() {
+  // and lets only 取消 and the close box through; either closes it at once
+  // and stops the load, whose late result is dropped.
+  void closingTheDialogStopsASlowLoad_data() {
     QTest::addColumn<bool>("closeBox");
     QTest::newRow("取消") << false;
     QTest::newRow("close box") << true;
   }
-  void closingTheDialogDropsASlowLoad() {
+  void closingTheDialogStopsASlowLoad() {
     QFETCH(bool, closeBox);
     Game game;
-    bool closedWhileLoading = false;
+    bool closedAtOnce = false;
     game.Load(
         [&](SettingsDialog& dialog) {
-          PaintCounter counter;
-          dialog.installEventFilter(&counter);
-          dialog.update();
-          QTRY_VERIFY(counter.paints > 0);
-          dialog.removeEventFilter(&counter);
+          QVERIFY(game.loader.started.tryAcquire(1, 10'000));
+          QVERIFY(Repaints(dialog));
           for (const char* name : {"setOK", "Checkload", "cmnLP", "Frame1"}) {
             QVERIFY2(!Find(dialog, name)->isEnabled(), name);
           }
@@ -133,18 +146,57 @@ class BackgroundPictureLoadTest : public QObject {
             Click(Find(dialog, "setCancel"));
           }
         },
-        [&](SettingsDialog& dialog) {
-          closedWhileLoading = !dialog.isVisible() && game.loader.finished.available() == 0;
-        });
-    QVERIFY(closedWhileLoading);
+        [&](SettingsDialog& dialog) { closedAtOnce = !dialog.isVisible(); });
+    QVERIFY(closedAtOnce);
     QVERIFY(!QApplication::overrideCursor());
-
-    game.loader.released.release();
-    QVERIFY(game.loader.finished.tryAcquire(1, 10'000));
-    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(game.loader.stopped.tryAcquire(1, 10'000));
     QCoreApplication::processEvents();
     QVERIFY(game.window->store().LastLoadedPicture().isNull());
     QVERIFY(game.fakes.messages.shown.empty());
+  }
+
+  // The controls are disabled, but the focus does not fall on 取消, the one
+  // left enabled: a Return or a space meant for another control presses
+  // nothing (and Escape, as ever, closes nothing).
+  void keysDuringALoadDoNotCancelIt() {
+    Game game;
+    game.Load([&](SettingsDialog& dialog) {
+      QVERIFY(game.loader.started.tryAcquire(1, 10'000));
+      QVERIFY(QTest::qWaitForWindowActive(&dialog));
+      QVERIFY(QApplication::focusWidget() != Find(dialog, "setCancel"));
+      for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+      }
+      QCoreApplication::processEvents();
+      QVERIFY(dialog.isVisible());
+      QCOMPARE(game.loader.stopped.available(), 0);
+      game.loader.released.release();
+    });
+    QVERIFY(game.loader.finished.tryAcquire(1, 10'000));
+    QVERIFY(!game.window->store().LastLoadedPicture().isNull());
+  }
+
+  // A load that takes a while shows its progress in the preview's place;
+  // once it ends, the preview is back, showing the picture.
+  void aLongLoadShowsItsProgressInThePreviewsPlace() {
+    Game game;
+    game.Load(
+        [&](SettingsDialog& dialog) {
+          QVERIFY(game.loader.started.tryAcquire(1, 10'000));
+          auto* bar = dialog.findChild<QProgressBar*>();
+          QVERIFY(bar);
+          QVERIFY(!bar->isVisible());
+          QTRY_VERIFY(bar->isVisible());
+          QVERIFY(!Find(dialog, "DispImage")->isVisible());
+          QVERIFY(Find(dialog, "DispImage")->geometry().contains(bar->geometry()));
+          QTRY_COMPARE(bar->value(), bar->maximum() / 2);
+          game.loader.released.release();
+        },
+        [&](SettingsDialog& dialog) {
+          QVERIFY(!dialog.findChild<QProgressBar*>());
+          QVERIFY(Find(dialog, "DispImage")->isVisible());
+        });
+    QVERIFY(LooksLike(game.window->store().LastLoadedPicture(), game.loader.picture));
   }
 
   // A load that finishes is shown and remembered, and the controls that
@@ -164,6 +216,31 @@ class BackgroundPictureLoadTest : public QObject {
                 QVERIFY(!QApplication::overrideCursor());
               });
     QVERIFY(game.fakes.messages.shown.empty());
+  }
+
+  // A load that does not hear the stop (a read stuck on a slow disk) is
+  // left behind when its dialog closes. A second 载入… never runs beside it:
+  // it waits, the window repainting meanwhile, and runs once the first
+  // has ended.
+  void aSecondLoadWaitsForAFirstThatCannotStop() {
+    Game game;
+    game.loader.hearsStops = false;
+    game.Load([&](SettingsDialog& dialog) {
+      QVERIFY(game.loader.started.tryAcquire(1, 10'000));
+      dialog.close();
+    });
+    bool secondStartedAlone = false;
+    game.Load([&](SettingsDialog& dialog) {
+      QTest::qWait(100);
+      secondStartedAlone = game.loader.started.available() == 0;
+      QVERIFY(Repaints(dialog));
+      game.loader.released.release();  // the first ends
+      QVERIFY(game.loader.started.tryAcquire(1, 10'000));
+      game.loader.released.release();  // and so does the second
+    });
+    QVERIFY(secondStartedAlone);
+    QVERIFY(game.loader.finished.tryAcquire(2, 10'000));
+    QVERIFY(LooksLike(game.window->store().LastLoadedPicture(), game.loader.picture));
   }
 };
 

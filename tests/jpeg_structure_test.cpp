@@ -1,6 +1,5 @@
 #include "picture_reader/jpeg_structure.h"
 
-#include <QBuffer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -40,12 +39,7 @@ QByteArray Jpeg(int dataBytes, bool ended, int trailingBytes, const QByteArray& 
   return file;
 }
 
-JpegStructure Walk(const QByteArray& bytes) {
-  QBuffer file;
-  file.setData(bytes);
-  file.open(QIODevice::ReadOnly);
-  return ReadJpegStructure(file);
-}
+JpegStructure Walk(const QByteArray& bytes) { return ReadJpegStructure(bytes); }
 
 bool Refused(const QByteArray& bytes) { return Walk(bytes).refusal.has_value(); }
 
@@ -55,22 +49,53 @@ class JpegStructureTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // The file is read in pieces: the end marker is found wherever it
-  // falls, a piece boundary between its two bytes included, for sizes
-  // around every power of two from 1 KiB to 1 MiB.
-  void theEndMarkerIsFoundWhereverItFalls() {
-    for (int power = 10; power <= 20; ++power) {
-      for (int offset = -3; offset <= 3; ++offset) {
-        const int bytes = (1 << power) + offset;
-        const QByteArray size = QByteArray::number(bytes);
-        QVERIFY2(!Refused(Jpeg(bytes, true, 0)), size.constData());
-        QVERIFY2(Refused(Jpeg(bytes, false, 0)), size.constData());
-        QVERIFY2(!Refused(Jpeg(100, true, bytes)), size.constData());
-        // What a phone appends is not the picture's.
-        QCOMPARE(Walk(Jpeg(100, true, bytes)).length, Jpeg(100, true, 0).size());
-        QVERIFY2(Refused(Jpeg(100, false, bytes)), size.constData());
-      }
-    }
+  // The walk ends at the end marker; what a phone appends behind it is
+  // not the picture's, even when it looks like more of a JPEG.
+  void theWalkEndsAtTheEndMarker_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("scans");
+    QTest::newRow("ended") << Jpeg(100, true, 0) << false << 1;
+    QTest::newRow("cut short") << Jpeg(100, false, 0) << true << 0;
+    QTest::newRow("a video appended") << Jpeg(100, true, 100'000) << false << 1;
+    QTest::newRow("another JPEG appended") << Jpeg(100, true, 0) + Jpeg(300, true, 0) << false << 1;
+    QTest::newRow("cut short, then bytes") << Jpeg(100, false, 100'000) << true << 0;
+  }
+  void theWalkEndsAtTheEndMarker() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, refused);
+    QFETCH(int, scans);
+    const JpegStructure structure = Walk(file);
+    QCOMPARE(structure.refusal.has_value(), refused);
+    if (!refused) QCOMPARE(int(structure.scans.size()), scans);
+  }
+
+  // Each scan's picture data runs from the end of its header to the 0xFF
+  // of the marker after it, restart markers and stuffed zeros included.
+  void scansKnowWhereTheirDataLies() {
+    const QByteArray scan1 = Scan(0) + QByteArray::fromHex("11ff0022ffd333");
+    const QByteArray file = "\xFF\xD8" + Frame(0xC2, false) + scan1 + Scan(5) + "\xFF\xD9";
+    const JpegStructure structure = Walk(file);
+    QCOMPARE(int(structure.scans.size()), 2);
+    const qint64 firstData = 2 + Frame(0xC2, false).size() + Scan(0).size();
+    QCOMPARE(structure.scans[0].dataStart, firstData);
+    QCOMPARE(structure.scans[0].dataEnd, firstData + 7);
+    QCOMPARE(structure.scans[1].dataEnd - structure.scans[1].dataStart, qint64{5});
+    QCOMPARE(structure.ScanHolding(firstData + 3), &structure.scans[0]);
+    QCOMPARE(structure.ScanHolding(firstData + 7), nullptr);  // the next scan's header
+    QCOMPARE(structure.ScanHolding(2), nullptr);              // the frame header
+    QCOMPARE(structure.scans[0].blocks, qint64{4});           // 16 x 16 pixels, one component
+  }
+
+  // The coding comes from the frame header; the first EXIF segment's TIFF
+  // data is kept, other application segments are not.
+  void codingAndExifAreFound() {
+    QVERIFY(!Walk(Jpeg(10, true, 0)).arithmetic);
+    QVERIFY(Walk(QByteArray(Jpeg(10, true, 0)).replace(3, 1, "\xC9")).arithmetic);
+    const QByteArray exif = Segment(0xE1, QByteArray("Exif\0\0MM\0\x2A", 10));
+    const QByteArray xmp = Segment(0xE1, "http://ns.example/xap/1.0/");
+    QCOMPARE(Walk(Jpeg(10, true, 0, xmp + exif)).exif, QByteArrayView("MM\0\x2A", 4));
+    QVERIFY(Walk(Jpeg(10, true, 0, xmp)).exif.isNull());
   }
 
   // Stuffed zeros and restart markers belong to the picture data; any
@@ -84,14 +109,6 @@ class JpegStructureTest : public QObject {
   void noScanOrAnEmptyOneIsRefused() {
     QVERIFY(Refused("\xFF\xD8" + Frame(0xC0, false) + "\xFF\xD9"));
     QVERIFY(Refused(Jpeg(0, true, 0)));
-  }
-
-  void aFileReadToItsEndIsCheckedFromItsStart() {
-    QBuffer file;
-    file.setData(Jpeg(100, false, 0));
-    file.open(QIODevice::ReadOnly);
-    file.readAll();
-    QVERIFY(ReadJpegStructure(file).refusal.has_value());
   }
 
   // A decoder keeps the coefficients of the whole picture only for a file
@@ -135,18 +152,6 @@ class JpegStructureTest : public QObject {
     QFETCH(QByteArray, pastIt);
     QVERIFY(!Refused(atTheLimit));
     QVERIFY(Refused(pastIt));
-  }
-
-  // Scans over a large frame count by the blocks they visit.
-  void scansOverABigFrameAreBoundedByTheirBlocks() {
-    const auto scans = [](int count) {
-      const QByteArray frame = Segment(
-          0xC2, QByteArray(1, 8) + Big16(8192) + Big16(8192) + QByteArray("\x01\x01\x11\x00", 4));
-      return "\xFF\xD8" + frame + Scan(1).repeated(count) + "\xFF\xD9";
-    };
-    const int blocksPerScan = 1024 * 1024;
-    QVERIFY(!Refused(scans(kMaxJpegScanBlocks / blocksPerScan)));
-    QVERIFY(Refused(scans(kMaxJpegScanBlocks / blocksPerScan + 1)));
   }
 };
 

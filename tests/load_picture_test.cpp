@@ -16,6 +16,16 @@ namespace {
 // The board's 243 x 351 at a device pixel ratio of 2.
 constexpr QSize kNeeded(486, 702);
 
+PictureLoad Load(const QString& path) {
+  LoadControl control;
+  return LoadPicture(path, kNeeded, control);
+}
+
+PictureLoad Decode(const QByteArray& file) {
+  LoadControl control;
+  return DecodePicture(file, kNeeded, control);
+}
+
 }  // namespace
 
 class LoadPictureTest : public QObject {
@@ -35,7 +45,7 @@ class LoadPictureTest : public QObject {
     QFETCH(QByteArray, bytes);
     QFETCH(QImage, shows);
     const QTemporaryDir dir;
-    const PictureLoad load = LoadPicture(WriteFixture(dir, fileName, bytes), kNeeded);
+    const PictureLoad load = Load(WriteFixture(dir, fileName, bytes));
     QVERIFY(!load.failure);
     QVERIFY(LooksLike(load.picture, shows));
   }
@@ -53,7 +63,7 @@ class LoadPictureTest : public QObject {
     QFETCH(std::optional<QByteArray>, bytes);
     QFETCH(LoadFailure, failure);
     const QTemporaryDir dir;
-    const PictureLoad load = LoadPicture(WriteFixture(dir, fileName, bytes), kNeeded);
+    const PictureLoad load = Load(WriteFixture(dir, fileName, bytes));
     QCOMPARE(load.failure, std::optional(failure));
     QVERIFY(load.picture.isNull());
   }
@@ -72,13 +82,13 @@ class LoadPictureTest : public QObject {
     const QTemporaryDir dir;
     const QString path = dir.filePath(file.fileName);
     QVERIFY(file.make(path));
-    const PictureLoad first = LoadPicture(path, kNeeded);
+    const PictureLoad first = Load(path);
     QCOMPARE(first.failure, file.refusal);
     QCOMPARE(first.picture.isNull(), file.refusal.has_value());
     if (!file.shows.isNull())
       QVERIFY(LooksLike(first.picture, file.shows.scaled(first.picture.size())));
     for (int run = 2; run <= 20; ++run) {
-      const PictureLoad again = LoadPicture(path, kNeeded);
+      const PictureLoad again = Load(path);
       QCOMPARE(again.failure, first.failure);
       QCOMPARE(again.picture, first.picture);
     }
@@ -102,7 +112,7 @@ class LoadPictureTest : public QObject {
   void picturesComeOutNoLargerThanNeededEachWay() {
     QFETCH(QByteArray, file);
     QFETCH(QSize, loaded);
-    const PictureLoad load = DecodePicture(file, kNeeded);
+    const PictureLoad load = Decode(file);
     QVERIFY(!load.failure);
     QCOMPARE(load.picture.size(), loaded);
     QVERIFY(LooksLike(load.picture, BlocksPicture(QSize(3000, 3000), 3, 3).scaled(loaded)));
@@ -116,8 +126,8 @@ class LoadPictureTest : public QObject {
     QFETCH(std::optional<QByteArray>, bytes);
     QFETCH(LoadFailure, failure);
     if (!bytes || bytes->isEmpty()) QSKIP("only a file can be missing or empty");
-    QCOMPARE(DecodePicture(*bytes, kNeeded).failure, std::optional(failure));
-    QVERIFY(DecodePicture(*bytes, kNeeded).picture.isNull());
+    QCOMPARE(Decode(*bytes).failure, std::optional(failure));
+    QVERIFY(Decode(*bytes).picture.isNull());
   }
 
   // A file bigger than any picture within the limit is refused before it is
@@ -127,7 +137,7 @@ class LoadPictureTest : public QObject {
     const QString path =
         WriteFixture(dir, "video.jpg", Encoded(BlocksPicture(QSize(9, 9), 3, 3), "jpeg"));
     QVERIFY(QFile::resize(path, kMaxPictureFileBytes + 1));
-    QCOMPARE(LoadPicture(path, kNeeded).failure, std::optional(LoadFailure::kTooLarge));
+    QCOMPARE(Load(path).failure, std::optional(LoadFailure::kTooLarge));
   }
 
   void sizeLimits_data() {
@@ -152,22 +162,25 @@ class LoadPictureTest : public QObject {
     QCOMPARE(SizeRefusal(size), refusal);
   }
 
-  void reducedDecodeSize_data() {
-    QTest::addColumn<QSize>("full");
-    QTest::addColumn<QSize>("reduced");
-    QTest::newRow("smaller than needed") << QSize(300, 400) << QSize(300, 400);
-    QTest::newRow("just the needed size") << kNeeded << kNeeded;
-    QTest::newRow("a pixel short of twice") << QSize(971, 1500) << QSize(971, 1500);
-    QTest::newRow("twice the needed size") << QSize(972, 1404) << QSize(486, 702);
-    QTest::newRow("24 MP landscape, height decides") << QSize(6000, 4000) << QSize(1500, 1000);
-    QTest::newRow("48 MP portrait") << QSize(6000, 8000) << QSize(750, 1000);
-    QTest::newRow("odd sizes round down") << QSize(4001, 5999) << QSize(500, 749);
-    QTest::newRow("panorama, height decides") << QSize(12000, 1000) << QSize(12000, 1000);
+  // Each side is divided by the largest power of two that still covers
+  // what is needed.
+  void reductionDivisor_data() {
+    QTest::addColumn<int>("full");
+    QTest::addColumn<int>("needed");
+    QTest::addColumn<int>("divisor");
+    QTest::newRow("smaller than needed") << 300 << 486 << 1;
+    QTest::newRow("just the needed size") << 486 << 486 << 1;
+    QTest::newRow("a pixel short of twice") << 971 << 486 << 1;
+    QTest::newRow("twice the needed size") << 972 << 486 << 2;
+    QTest::newRow("24 MP across") << 6000 << 486 << 8;
+    QTest::newRow("panorama") << 12000 << 486 << 16;
+    QTest::newRow("nothing needed") << 5 << 0 << 4;
   }
-  void reducedDecodeSize() {
-    QFETCH(QSize, full);
-    QFETCH(QSize, reduced);
-    QCOMPARE(ReducedDecodeSize(full, kNeeded), reduced);
+  void reductionDivisor() {
+    QFETCH(int, full);
+    QFETCH(int, needed);
+    QFETCH(int, divisor);
+    QCOMPARE(ReductionDivisor(full, needed), divisor);
   }
 
   // Big photos come out at the needed size, decoded reduced the right way
@@ -190,7 +203,7 @@ class LoadPictureTest : public QObject {
     const QString path =
         WriteFixture(dir, "big.jpg", WithExif(Encoded(stored, "jpeg"), orientation));
 
-    const PictureLoad load = LoadPicture(path, kNeeded);
+    const PictureLoad load = Load(path);
     QVERIFY(!load.failure);
     QCOMPARE(load.picture.size(), decoded);
 

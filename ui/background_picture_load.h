@@ -23,7 +23,7 @@ namespace pellamy {
 // - from 150 ms on the pointer says the game is busy;
 // - from half a second on a progress bar takes the place of placeholder.
 //
-// Closing the dialog (its Cancel, its close box, Escape) stops the load
+// Closing the dialog (its Cancel, its close box) stops the load
 // and returns nothing; the late result is never seen. Only the loader
 // runs on the thread; the dialog and everything else are touched on the
 // calling thread alone.

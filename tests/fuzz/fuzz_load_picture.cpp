@@ -31,17 +31,11 @@ void DealLikeTheGame(const QImage& picture) {
 
 }  // namespace
 
-// Qt's decoders warn about every broken file, and broken files are all the
-// fuzzer makes.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray file =
       QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-  const pellamy::PictureLoad load = pellamy::DecodePicture(file, kNeeded);
+  pellamy::LoadControl control;
+  const pellamy::PictureLoad load = pellamy::DecodePicture(file, kNeeded, control);
   if (load.failure.has_value() != load.picture.isNull()) std::abort();
   if (!load.failure) DealLikeTheGame(load.picture);
   return 0;
