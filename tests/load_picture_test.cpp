@@ -70,7 +70,8 @@ class LoadPictureTest : public QObject {
 
   // Pipes, devices, absurd JPEGs, huge claims, odd BMPs: each is loaded
   // or refused for the right reason, and the same way in every run, down
-  // to the last pixel.
+  // to the last pixel. A damaged file is refused where its damage shows,
+  // not after decoding the rest.
   void hostileFiles_data() {
     QTest::addColumn<int>("index");
     const std::vector<HostileFile> files = HostileFiles(HostileScale::kSmall);
@@ -82,8 +83,10 @@ class LoadPictureTest : public QObject {
     const QTemporaryDir dir;
     const QString path = dir.filePath(file.fileName);
     QVERIFY(file.make(path));
-    const PictureLoad first = Load(path);
+    LoadControl control;
+    const PictureLoad first = LoadPicture(path, kNeeded, control);
     QCOMPARE(first.failure, file.refusal);
+    QVERIFY2(control.Done() <= file.mostWorkDone, qPrintable(QString::number(control.Done())));
     QCOMPARE(first.picture.isNull(), file.refusal.has_value());
     if (!file.shows.isNull())
       QVERIFY(LooksLike(first.picture, file.shows.scaled(first.picture.size())));
@@ -181,6 +184,30 @@ class LoadPictureTest : public QObject {
     QFETCH(int, needed);
     QFETCH(int, divisor);
     QCOMPARE(ReductionDivisor(full, needed), divisor);
+  }
+
+  // A camera stores the picture as its sensor saw it and says in EXIF how
+  // to stand it upright: each of the eight ways comes out upright.
+  void everyExifOrientationStandsUpright_data() {
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QTransform>("stored");  // how the camera stored the upright picture
+    QTest::newRow("1 upright") << 1 << QTransform();
+    QTest::newRow("2 mirrored") << 2 << QTransform::fromScale(-1, 1);
+    QTest::newRow("3 upside down") << 3 << QTransform().rotate(180);
+    QTest::newRow("4 mirrored upside down") << 4 << QTransform::fromScale(1, -1);
+    QTest::newRow("5 across the diagonal") << 5 << QTransform(0, 1, 1, 0, 0, 0);
+    QTest::newRow("6 a quarter anticlockwise") << 6 << QTransform().rotate(-90);
+    QTest::newRow("7 across the other diagonal") << 7 << QTransform(0, -1, -1, 0, 0, 0);
+    QTest::newRow("8 a quarter clockwise") << 8 << QTransform().rotate(90);
+  }
+  void everyExifOrientationStandsUpright() {
+    QFETCH(int, orientation);
+    QFETCH(QTransform, stored);
+    const QImage upright = BlocksPicture(QSize(60, 90), 3, 3);
+    const QByteArray file = WithExif(Encoded(upright.transformed(stored), "jpeg"), orientation);
+    const PictureLoad load = Decode(file);
+    QVERIFY(!load.failure);
+    QVERIFY(LooksLike(load.picture, upright));
   }
 
   // Big photos come out at the needed size, decoded reduced the right way

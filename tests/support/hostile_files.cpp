@@ -10,6 +10,7 @@
 #include <QtEndian>
 #include <cstring>
 
+#include "tests/support/jpeg_encoding.h"
 #include "tests/support/picture_fixtures.h"
 
 namespace pellamy::testing {
@@ -96,10 +97,52 @@ QByteArray Overwritten(QByteArray bytes, qsizetype from, qsizetype to, char with
   std::memset(bytes.data() + from, with, to - from);
   return bytes;
 }
-// Bytes no encoder writes, between the first segment and the second.
-QByteArray WithStrayBytes(const QByteArray& jpeg) {
+// Bytes no segment accounts for, between the first segment and the second.
+QByteArray WithStrayBytes(const QByteArray& jpeg, int count) {
   const qsizetype second = 4 + qFromBigEndian<quint16>(jpeg.constData() + 4);
-  return jpeg.left(second) + QByteArray(3, '\0') + jpeg.mid(second);
+  return jpeg.left(second) + QByteArray(count, '\0') + jpeg.mid(second);
+}
+// The first third of the file, then its end marker: the picture data
+// ends early, as a decoder sees it.
+QByteArray CutToAThird(const QByteArray& jpeg) { return jpeg.left(jpeg.size() / 3) + jpeg.right(2); }
+// Zero bytes before the end marker, as some encoders leave.
+QByteArray PaddedBeforeTheEnd(const QByteArray& jpeg, int count) {
+  return jpeg.chopped(2) + QByteArray(count, '\0') + jpeg.right(2);
+}
+// Zero bytes before each restart marker, as document scanners pad each
+// stretch of picture data: from shortest to longest, over and over.
+QByteArray PaddedBeforeRestarts(const QByteArray& jpeg, int shortest, int longest) {
+  QByteArray padded = jpeg.left(ScanDataStart(jpeg));
+  int next = shortest;
+  for (qsizetype at = padded.size(); at < jpeg.size(); ++at) {
+    const uchar byte = jpeg[at];
+    const bool restart = at > 0 && uchar(jpeg[at - 1]) == 0xFF && byte >= 0xD0 && byte <= 0xD7;
+    if (restart) {
+      padded.insert(padded.size() - 1, QByteArray(next, '\0'));
+      next = next + 337 > longest ? shortest : next + 337;
+    }
+    padded.append(char(byte));
+  }
+  return padded;
+}
+// The picture data from a third of the way to a half replaced by bytes
+// that no Huffman table of a plain picture decodes for long.
+QByteArray WithBadCodes(const QByteArray& jpeg) {
+  return Overwritten(jpeg, jpeg.size() / 3, jpeg.size() / 2, '\xFE');
+}
+// The first refinement scan of the DC coefficients refining a bit above
+// the one the scans before it left.
+QByteArray WithInconsistentProgression(QByteArray jpeg) {
+  for (qsizetype scan = jpeg.indexOf("\xFF\xDA"); scan >= 0; scan = jpeg.indexOf("\xFF\xDA", scan + 2)) {
+    const int components = uchar(jpeg[scan + 4]);
+    const qsizetype spectrum = scan + 5 + 2 * components;
+    const bool dcRefinement = jpeg[spectrum] == 0 && (uchar(jpeg[spectrum + 2]) >> 4) > 0;
+    if (dcRefinement) {
+      jpeg[spectrum + 2] = char(uchar(jpeg[spectrum + 2]) + 0x11);
+      return jpeg;
+    }
+  }
+  qFatal("no DC refinement scan to spoil");
 }
 
 // A progressive greyscale frame of side x side with count scans, each
@@ -205,12 +248,25 @@ QByteArray Os2Bmp(const QImage& picture) {
   return BmpFile(Os2Header(picture.width(), picture.height(), 24), {}, Rows(picture, 24, false));
 }
 
+// Every refinement a scan script can make, component by component: each
+// coefficient's top bits first, then one bit a scan.
+std::vector<JpegScanScript> RefinementScans() {
+  std::vector<JpegScanScript> scans{{{0, 1, 2}, 0, 0, 0, 0}};
+  for (int component = 0; component < 3; ++component) {
+    scans.push_back({{component}, 1, 63, 0, 10});
+    for (int bit = 10; bit > 0; --bit) scans.push_back({{component}, 1, 63, bit, bit - 1});
+  }
+  return scans;
+}
+
 }  // namespace
 
 std::vector<HostileFile> HostileFiles(HostileScale scale) {
   const bool full = scale == HostileScale::kFull;
   const QByteArray photo =
       Encoded(NoisePicture(full ? QSize(2000, 1500) : QSize(320, 240)), "jpeg");
+  const QImage blocksOfNine = BlocksPicture(full ? QSize(2000, 1500) : QSize(320, 240), 3, 3);
+  const QByteArray strayPhoto = WithStrayBytes(photo, 1);
   const QImage blocks = BlocksPicture(QSize(60, 90), 2, 2);
   const QSize trueColour = full ? QSize(8000, 8000) : blocks.size();
   const QByteArray os2 = Os2Bmp(blocks);
@@ -301,7 +357,7 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
        {}},
       {"photo with stray bytes between segments",
        "stray.jpg",
-       Bytes([=] { return WithStrayBytes(photo); }),
+       Bytes([=] { return WithStrayBytes(photo, 3); }),
        loads,
        {}},
       {"OS/2 BMP cut short",
@@ -322,6 +378,61 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
        }),
        kTooLarge,
        {}},
+      {"scanner JPEG padded before its restart markers", "scan.jpg",
+       Bytes([=] {
+         JpegEncoding scanner;
+         scanner.colours = JpegEncoding::Colours::kGrey;
+         scanner.restartRows = 1;
+         const QImage page = NoisePicture(full ? QSize(1744, 2464) : QSize(320, 480));
+         return PaddedBeforeRestarts(EncodeJpeg(page, scanner), 585, 2634);
+       }),
+       loads, {}},
+      {"photo with 100 zero bytes before its end marker", "pad-100.jpg",
+       Bytes([=] { return PaddedBeforeTheEnd(photo, 100); }), loads, {}},
+      {"photo with 4096 zero bytes before its end marker", "pad-4096.jpg",
+       Bytes([=] { return PaddedBeforeTheEnd(photo, 4096); }), loads, {}},
+      {"photo with 200 zero bytes before a header segment", "pad-header.jpg",
+       Bytes([=] { return WithStrayBytes(photo, 200); }), loads, {}},
+      {"stray byte, then cut short", "stray-cut.jpg",
+       Bytes([=] { return CutToAThird(strayPhoto); }), kDamaged, {}, 0.5},
+      {"stray byte, then a zeroed stretch", "stray-zeroed.jpg",
+       Bytes([=] {
+         return Overwritten(strayPhoto, strayPhoto.size() / 4, strayPhoto.size() * 3 / 4, '\0');
+       }),
+       kDamaged, {}, 0.9},
+      {"stray byte, then bad Huffman codes", "stray-bad-codes.jpg",
+       Bytes([=] {
+         JpegEncoding tight;
+         tight.optimizedTables = true;
+         return WithBadCodes(WithStrayBytes(EncodeJpeg(blocksOfNine, tight), 1));
+       }),
+       kDamaged, {}, 0.6},
+      {"stray byte, then an inconsistent progression", "stray-progression.jpg",
+       Bytes([=] {
+         JpegEncoding progressive;
+         progressive.progressive = true;
+         return WithInconsistentProgression(
+             WithStrayBytes(EncodeJpeg(NoisePicture(blocksOfNine.size()), progressive), 1));
+       }),
+       kDamaged, {}, 0.9},
+      {"arithmetic-coded photo cut to a third", "arithmetic-cut.jpg",
+       Bytes([=] {
+         JpegEncoding arithmetic;
+         arithmetic.arithmetic = true;
+         return CutToAThird(EncodeJpeg(NoisePicture(blocksOfNine.size()), arithmetic));
+       }),
+       kDamaged, {}, 0.5},
+      {"progressive arithmetic-coded 7800 x 7800 with every refinement scan", "refined.jpg",
+       Bytes([=] {
+         JpegEncoding refined;
+         refined.arithmetic = true;
+         refined.lumaSampling = {1, 1};
+         refined.scans = RefinementScans();
+         QImage flat(full ? QSize(7800, 7800) : QSize(3000, 3000), QImage::Format_RGB32);
+         flat.fill(QColor(90, 140, 200));
+         return EncodeJpeg(flat, refined);
+       }),
+       kTooComplex, {}},
       // Its decoded size does not fit in 64 bits.
       {"top-down BMP claiming 2147483647 x 2147483647",
        "vast.bmp",

@@ -20,6 +20,9 @@ struct HostileFile {
   std::function<bool(const QString& path)> make;
   std::optional<LoadFailure> refusal;  // none: it loads
   QImage shows;                        // when it loads and this is set, the picture it must show
+  // How much of the load may be done (LoadControl::Done) when it ends: a
+  // file refused at the first sign of damage is not decoded to its end.
+  double mostWorkDone = 1;
 };
 
 // Unit tests take the files small; the benchmark takes them as large as

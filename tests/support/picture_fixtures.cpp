@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "tests/support/jpeg_encoding.h"
+
 namespace pellamy::testing {
 namespace {
 
@@ -61,6 +63,21 @@ QImage WithFullPalette(const QImage& picture) {
 }
 
 QByteArray CutInHalf(const QByteArray& file) { return file.left(file.size() / 2); }
+
+// The JPEG with its frame header's marker changed, and its precision if
+// given: the same picture data in a coding process it does not follow.
+QByteArray WithFrame(QByteArray jpeg, uchar marker, int precision = 8) {
+  const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+  jpeg[frame + 1] = char(marker);
+  jpeg[frame + 4] = char(precision);
+  return jpeg;
+}
+
+QByteArray Written(const QImage& picture, void (*adjust)(JpegEncoding&)) {
+  JpegEncoding encoding;
+  adjust(encoding);
+  return EncodeJpeg(picture, encoding);
+}
 
 // The BMP with its colour table cut to its first colours, while its
 // pixels still name the others.
@@ -132,6 +149,24 @@ std::vector<GoodFixture> GoodFixtures() {
       {"greyscale JPEG", "grey.jpg", Encoded(grey, "jpeg"), grey},
       {"24-bit BMP", "colours.bmp", Encoded(upright, "bmp"), upright},
       {"8-bit BMP", "palette.bmp", Encoded(WithFullPalette(upright), "bmp"), upright},
+      {"arithmetic-coded JPEG", "arithmetic.jpg",
+       Written(upright, [](JpegEncoding& e) { e.arithmetic = true; }), upright},
+      {"progressive arithmetic-coded JPEG", "arithmetic-progressive.jpg",
+       Written(upright, [](JpegEncoding& e) { e.arithmetic = e.progressive = true; }), upright},
+      {"arithmetic-coded JPEG with restart markers", "arithmetic-restarts.jpg",
+       Written(upright, [](JpegEncoding& e) { e.arithmetic = true, e.restartRows = 1; }), upright},
+      {"JPEG with restart markers", "restarts.jpg",
+       Written(upright, [](JpegEncoding& e) { e.restartRows = 1; }), upright},
+      {"full-resolution colour", "444.jpg",
+       Written(upright, [](JpegEncoding& e) { e.lumaSampling = {1, 1}; }), upright},
+      {"colour a quarter as wide", "411.jpg",
+       Written(upright, [](JpegEncoding& e) { e.lumaSampling = {4, 1}; }), upright},
+      {"colour half as high only", "440.jpg",
+       Written(upright, [](JpegEncoding& e) { e.lumaSampling = {1, 2}; }), upright},
+      {"CMYK JPEG", "cmyk.jpg",
+       Written(upright, [](JpegEncoding& e) { e.colours = JpegEncoding::Colours::kCmyk; }), upright},
+      {"YCCK JPEG", "ycck.jpg",
+       Written(upright, [](JpegEncoding& e) { e.colours = JpegEncoding::Colours::kYcck; }), upright},
       {"phone photo on its side, EXIF says turn it", "phone.jpg",
        WithExif(Encoded(onItsSide, "jpeg"), 6), upright},
       {"upper-case extension", "IMG_0001.JPG", jpeg, upright},
@@ -156,6 +191,9 @@ std::vector<BadFixture> BadFixtures() {
       {"garbage", "notes.jpg", QByteArray("Shopping list: rice, tea, eggs.\n").repeated(20),
        LoadFailure::kNotAPicture},
       {"JPEG cut off halfway", "cut.jpg", CutInHalf(jpeg), LoadFailure::kDamaged},
+      {"12-bit JPEG", "12-bit.jpg", WithFrame(jpeg, 0xC1, 12), LoadFailure::kDamaged},
+      {"lossless JPEG", "lossless.jpg", WithFrame(jpeg, 0xC3), LoadFailure::kDamaged},
+      {"hierarchical JPEG", "hierarchical.jpg", WithFrame(jpeg, 0xC5), LoadFailure::kDamaged},
       {"JPEG with a thumbnail, cut off", "cut-thumbnail.jpg",
        withThumbnail.left(withThumbnail.size() - jpeg.size() / 2), LoadFailure::kDamaged},
       {"BMP cut off halfway", "cut.bmp", CutInHalf(bmp), LoadFailure::kDamaged},

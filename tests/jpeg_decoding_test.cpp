@@ -1,0 +1,150 @@
+// libjpeg-turbo's decode as the loader drives it: what each warning
+// means, stray bytes weighed against the scan they end, the cost of a
+// decode told from a file's structure, the memory libjpeg may take, and a
+// decode that stops when asked.
+#include <cstdio>
+#include <jpeglib.h>
+#include <jerror.h>
+
+#include <QtTest>
+#include <atomic>
+#include <thread>
+
+#include "picture_reader/jpeg_decoder.h"
+#include "picture_reader/jpeg_decoding_cost.h"
+#include "picture_reader/jpeg_structure.h"
+#include "picture_reader/jpeg_warnings.h"
+#include "tests/support/jpeg_encoding.h"
+#include "tests/support/picture_fixtures.h"
+
+using namespace pellamy;
+using namespace pellamy::testing;
+
+namespace {
+
+QByteArray Progressive(QSize size) {
+  JpegEncoding encoding;
+  encoding.progressive = true;
+  return EncodeJpeg(BlocksPicture(size, 3, 3), encoding);
+}
+
+}  // namespace
+
+class JpegDecodingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Only warnings about the headers leave every pixel as encoded; any
+  // other, including one unknown here, means picture data was lost.
+  void warningsSayWhetherPictureDataWasLost_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<JpegWarning>("kind");
+    QTest::newRow("stray bytes") << int(JWRN_EXTRANEOUS_DATA) << JpegWarning::kStrayBytes;
+    for (const int harmless : {JWRN_ADOBE_XFORM, JWRN_JFIF_MAJOR, JWRN_NOT_SEQUENTIAL,
+                               JWRN_BOGUS_ICC}) {
+      QTest::addRow("harmless %d", harmless) << harmless << JpegWarning::kHarmless;
+    }
+    for (const int lost : {JWRN_HIT_MARKER, JWRN_HUFF_BAD_CODE, JWRN_ARITH_BAD_CODE,
+                           JWRN_JPEG_EOF, JWRN_MUST_RESYNC, JWRN_BOGUS_PROGRESSION}) {
+      QTest::addRow("lost %d", lost) << lost << JpegWarning::kPictureDataLost;
+    }
+    QTest::newRow("unknown") << int(JMSG_LASTMSGCODE) + 1 << JpegWarning::kPictureDataLost;
+  }
+  void warningsSayWhetherPictureDataWasLost() {
+    QFETCH(int, code);
+    QFETCH(JpegWarning, kind);
+    QCOMPARE(ClassifyJpegWarning(code), kind);
+  }
+
+  // A scan whose data runs from byte 1000 to byte 2000: stray bytes hide
+  // damage only when the decoder finished it with more than half its data
+  // unread, and never before a restart marker or a header segment.
+  void strayBytesAreWeighedAgainstTheirScan_data() {
+    QTest::addColumn<qint64>("markerAt");
+    QTest::addColumn<qint64>("strayBytes");
+    QTest::addColumn<int>("marker");
+    QTest::addColumn<bool>("damage");
+    QTest::newRow("a few before the end marker") << qint64{2000} << qint64{3} << 0xD9 << false;
+    QTest::newRow("half of the scan") << qint64{2000} << qint64{500} << 0xD9 << false;
+    QTest::newRow("more than half") << qint64{2000} << qint64{501} << 0xD9 << true;
+    QTest::newRow("more than half, before the next scan")
+        << qint64{2000} << qint64{900} << 0xDA << true;
+    QTest::newRow("before a restart marker") << qint64{1500} << qint64{499} << 0xD3 << false;
+    QTest::newRow("between header segments") << qint64{800} << qint64{300} << 0xDB << false;
+  }
+  void strayBytesAreWeighedAgainstTheirScan() {
+    QFETCH(qint64, markerAt);
+    QFETCH(qint64, strayBytes);
+    QFETCH(int, marker);
+    QFETCH(bool, damage);
+    JpegStructure structure;
+    structure.scans.push_back({1000, 1000, 2000});
+    QCOMPARE(StrayBytesHideDamage(structure, markerAt, strayBytes, marker), damage);
+  }
+
+  // Cost grows with the blocks each scan visits and the bytes it decodes;
+  // an arithmetic-coded scan costs more than a Huffman-coded one, and a
+  // file of several scans pays for holding every coefficient.
+  void decodingCostFollowsTheWorkLibjpegDoes() {
+    JpegStructure one;
+    one.scans = {{1000, 0, 100}};
+    JpegStructure two = one;
+    two.scans.push_back({1000, 200, 300});
+    JpegStructure arithmetic = one;
+    arithmetic.arithmetic = true;
+    JpegStructure held = one;
+    held.coefficientBytes = 128'000;
+    QVERIFY(JpegDecodingCost(one) > 0);
+    QVERIFY(JpegDecodingCost(two) > JpegDecodingCost(one));
+    QVERIFY(JpegDecodingCost(arithmetic) > JpegDecodingCost(one));
+    QVERIFY(JpegDecodingCost(held) > JpegDecodingCost(one));
+  }
+
+  // libjpeg holds a progressive file's coefficients in one of its virtual
+  // arrays, which it refuses to make beyond the allowance.
+  void libjpegKeepsToItsMemoryAllowance() {
+    const QByteArray file = Progressive(QSize(1024, 1024));
+    const JpegStructure structure = ReadJpegStructure(file);
+    QVERIFY(structure.coefficientBytes > 0);
+    LoadControl control;
+    const qint64 plenty = 4 * structure.coefficientBytes;
+    QVERIFY(!DecodeJpeg(file, structure, 8, plenty, control).failure);
+    QCOMPARE(DecodeJpeg(file, structure, 8, structure.coefficientBytes / 2, control).failure,
+             std::optional(LoadFailure::kTooComplex));
+  }
+
+  // A decode reports its progress up to the end, and a stop requested
+  // before it starts, or on its way, ends it there.
+  void aDecodeStopsWhenAsked() {
+    const QByteArray file = Progressive(QSize(3000, 3000));
+    const JpegStructure structure = ReadJpegStructure(file);
+    LoadControl whole;
+    whole.StartPart(1);
+    QVERIFY(!DecodeJpeg(file, structure, 8, 1 << 30, whole).failure);
+    QCOMPARE(whole.Done(), 1.0);
+
+    LoadControl stopped;
+    stopped.StartPart(1);
+    stopped.RequestStop();
+    QCOMPARE(DecodeJpeg(file, structure, 8, 1 << 30, stopped).failure,
+             std::optional(LoadFailure::kStopped));
+    QCOMPARE(stopped.Done(), 0.0);
+
+    LoadControl midway;
+    midway.StartPart(1);
+    std::atomic<bool> ended = false;
+    std::thread stopper([&] {
+      while (midway.Done() < 0.3 && !ended) std::this_thread::yield();
+      midway.RequestStop();
+    });
+    const std::optional<LoadFailure> failure =
+        DecodeJpeg(file, structure, 8, 1 << 30, midway).failure;
+    ended = true;
+    stopper.join();
+    QCOMPARE(failure, std::optional(LoadFailure::kStopped));
+    QVERIFY(midway.Done() < 0.5);
+  }
+};
+
+QTEST_GUILESS_MAIN(JpegDecodingTest)
+#include "jpeg_decoding_test.moc"
