@@ -21,6 +21,8 @@ cp "$source_dir/resources/pictures/OrlantheA.jpg" "$chosen"
 export XDG_RUNTIME_DIR=$runtime
 # shellcheck source=../tools/virtual-display.sh
 source "$source_dir/tools/virtual-display.sh"
+# shellcheck source=game_driver.sh
+source "$source_dir/tests/game_driver.sh"
 start_virtual_display
 
 # The game sees a fresh user's environment: an empty home and runtime
@@ -38,24 +40,6 @@ env -i HOME="$home" XDG_RUNTIME_DIR="$work/bus-runtime" DISPLAY="$DISPLAY" LANG=
 tracer=$!
 trap 'pkill -P $tracer || true; kill $tracer $virtual_display_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() { echo "$*" >&2; exit 1; }
-wait_for_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n1 | grep . ||
-    fail "no window named $1 came up"
-}
-wait_until_closed() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "$1" >/dev/null || return 0
-    sleep 0.1
-  done
-  fail "the window named $1 did not close"
-}
-click_at() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.3
-}
-click_cell() { click_at "$window" "${cell_x[$1]}" "${cell_y[$1]}"; }
-click_command() { click_at "$window" "${command_x[$1]}" "${command_y[$1]}"; }
 new_game() { click_command 0; }
 
 window=$(wait_for_game_window)
@@ -72,14 +56,7 @@ wait_until_closed '^成功$'
 new_game
 click_command 1                                  # 设置…
 settings=$(wait_for_window '^设置游戏$')
-click_at "$settings" "${use_loaded_picture_x[0]}" "${use_loaded_picture_y[0]}"  # 使用载入图片
-click_at "$settings" "${load_button_x[0]}" "${load_button_y[0]}"                # 载入…
-chooser=$(wait_for_window '^请选择游戏图片$')
-sleep 0.5
-xdotool windowfocus --sync "$chooser"
-xdotool type --delay 20 "$chosen"
-xdotool key Return
-wait_until_closed '^请选择游戏图片$'
+choose_picture "$settings" "$chosen"
 sleep 1                                          # the picture loads, 确定 waits for it
 click_at "$settings" "${settings_ok_x[0]}" "${settings_ok_y[0]}"  # 确定
 wait_until_closed '^设置游戏$'

@@ -31,5 +31,6 @@ int main() {
   PrintArrays("use_loaded_picture", {kUseLoadedPictureRect});
   PrintArrays("load_button", {kLoadButtonRect});
   PrintArrays("settings_ok", {kSettingsOkRect});
+  PrintArrays("settings_cancel", {kSettingsCancelRect});
   PrintArrays("about_ok", {kAboutOkRect});
 }
