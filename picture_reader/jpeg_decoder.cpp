@@ -94,27 +94,13 @@ double DoneSoFar(const j_decompress_ptr info, const JpegStructure& structure) {
   return kInputShare * input + (1 - kInputShare) * output;
 }
 
-// An arithmetic decoder that meets a marker inside a scan's data supplies
-// zeros until the scan is done, as the coding allows: an encoder may leave
-// out the zero bytes that end its data. So libjpeg does not warn, and a
-// file cut short shows only as a marker met while whole rows of blocks are
-// still to come. A restart marker is met at the end of each interval.
-bool ArithmeticDataEndedEarly(const j_decompress_ptr info) {
-  const int marker = info->unread_marker;
-  const bool restart = marker >= 0xD0 && marker <= 0xD7;
-  return marker != 0 && !restart && info->input_iMCU_row + 1 < info->total_iMCU_rows;
-}
-
 // libjpeg calls this for every row of blocks it reads and every call that
 // reads pixels.
 void OnProgress(j_common_ptr info) {
   const auto* progress = reinterpret_cast<const Progress*>(info->progress);
-  const auto decompress = reinterpret_cast<j_decompress_ptr>(info);
   if (progress->control->StopRequested()) Escape(info, LoadFailure::kStopped);
-  if (progress->structure->arithmetic && ArithmeticDataEndedEarly(decompress)) {
-    Escape(info, LoadFailure::kDamaged);
-  }
-  progress->control->Report(DoneSoFar(decompress, *progress->structure));
+  progress->control->Report(
+      DoneSoFar(reinterpret_cast<j_decompress_ptr>(info), *progress->structure));
 }
 
 // Adobe's CMYK, as Photoshop writes it, is stored inverted.

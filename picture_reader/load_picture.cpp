@@ -10,7 +10,7 @@
 #include "picture_reader/jpeg_structure.h"
 #include "picture_reader/picture_file.h"
 #include "picture_reader/picture_limits.h"
-#include "picture_reader/reduced_decoding.h"
+#include "picture_reader/reduction_divisor.h"
 
 namespace pellamy {
 namespace {

@@ -100,6 +100,28 @@ class JpegDecodingTest : public QObject {
     QVERIFY(JpegDecodingCost(held) > JpegDecodingCost(one));
   }
 
+  // Data that ends before the picture does is lost data, whatever the
+  // coding: libjpeg's memory source warns of it for arithmetic coding
+  // too, whose decoder would otherwise go on reading zeros. (The loader
+  // refuses a file without its end marker before decoding; this is the
+  // decoder's own guard.)
+  void dataEndingEarlyIsLost_data() {
+    QTest::addColumn<bool>("arithmetic");
+    QTest::newRow("Huffman") << false;
+    QTest::newRow("arithmetic") << true;
+  }
+  void dataEndingEarlyIsLost() {
+    QFETCH(bool, arithmetic);
+    JpegEncoding encoding;
+    encoding.arithmetic = arithmetic;
+    const QByteArray file = EncodeJpeg(BlocksPicture(QSize(640, 480), 3, 3), encoding);
+    const JpegStructure structure = ReadJpegStructure(file);
+    LoadControl control;
+    QVERIFY(!DecodeJpeg(file, structure, 1, 1 << 30, control).failure);
+    QCOMPARE(DecodeJpeg(file.left(file.size() / 3), structure, 1, 1 << 30, control).failure,
+             std::optional(LoadFailure::kDamaged));
+  }
+
   // libjpeg holds a progressive file's coefficients in one of its virtual
   // arrays, which it refuses to make beyond the allowance.
   void libjpegKeepsToItsMemoryAllowance() {

@@ -4,7 +4,7 @@
 #include "pictures/grid_cutter.h"
 #include "picture_reader/picture_limits.h"
 #include "picture_reader/load_picture.h"
-#include "picture_reader/reduced_decoding.h"
+#include "picture_reader/reduction_divisor.h"
 #include "tests/support/hostile_files.h"
 #include "tests/support/picture_fixtures.h"
 

@@ -419,7 +419,8 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
        Bytes([=] {
          JpegEncoding arithmetic;
          arithmetic.arithmetic = true;
-         return CutToAThird(EncodeJpeg(NoisePicture(blocksOfNine.size()), arithmetic));
+         const QByteArray file = EncodeJpeg(NoisePicture(blocksOfNine.size()), arithmetic);
+         return file.left(file.size() / 3);
        }),
        kDamaged, {}, 0.5},
       {"progressive arithmetic-coded 7800 x 7800 with every refinement scan", "refined.jpg",

@@ -1,4 +1,4 @@
-#include "picture_reader/reduced_decoding.h"
+#include "picture_reader/reduction_divisor.h"
 
 #include <algorithm>
 
