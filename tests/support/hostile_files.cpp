@@ -259,6 +259,28 @@ std::vector<JpegScanScript> RefinementScans() {
   return scans;
 }
 
+void Progressive(JpegEncoding& encoding) { encoding.progressive = true; }
+void FullColour(JpegEncoding& encoding) { encoding.lumaSampling = {1, 1}; }
+void Densest(JpegEncoding& encoding) {
+  encoding.lumaSampling = {1, 1};
+  encoding.quality = 100;
+}
+void DensestArithmetic(JpegEncoding& encoding) {
+  Densest(encoding);
+  encoding.arithmetic = true;
+}
+void EveryRefinement(JpegEncoding& encoding) {
+  encoding.lumaSampling = {1, 1};
+  encoding.scans = RefinementScans();
+}
+
+// A picture with a photo's detail, written as adjust says.
+QByteArray CostlyJpeg(QSize size, void (*adjust)(JpegEncoding&)) {
+  JpegEncoding encoding;
+  adjust(encoding);
+  return EncodeJpeg(NoisePicture(size), encoding);
+}
+
 }  // namespace
 
 std::vector<HostileFile> HostileFiles(HostileScale scale) {
@@ -271,6 +293,8 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
   const QSize trueColour = full ? QSize(8000, 8000) : blocks.size();
   const QByteArray os2 = Os2Bmp(blocks);
   const std::optional<LoadFailure> loads;
+  const std::optional<LoadFailure> tooComplexWhenFull =
+      full ? std::optional(LoadFailure::kTooComplex) : std::nullopt;
   using enum LoadFailure;
   return {
       {"named pipe", "x.jpg", MakePipe, kNotAFile, {}},
@@ -429,11 +453,11 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
          refined.arithmetic = true;
          refined.lumaSampling = {1, 1};
          refined.scans = RefinementScans();
-         QImage flat(full ? QSize(7800, 7800) : QSize(3000, 3000), QImage::Format_RGB32);
+         QImage flat(full ? QSize(7800, 7800) : QSize(400, 400), QImage::Format_RGB32);
          flat.fill(QColor(90, 140, 200));
          return EncodeJpeg(flat, refined);
        }),
-       kTooComplex, {}},
+       tooComplexWhenFull, {}},
       // Its decoded size does not fit in 64 bits.
       {"top-down BMP claiming 2147483647 x 2147483647",
        "vast.bmp",
@@ -442,6 +466,34 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
        }),
        kTooLarge,
        {}},
+      // The costliest files to decode that are still pictures a player may
+      // have, at full size: the loader's estimate of the cost must keep
+      // each under its bound, or refuse it from its headers.
+      {"48-megapixel progressive photo", "progressive-48mp.jpg",
+       Bytes([=] { return CostlyJpeg(full ? QSize(8000, 6000) : QSize(400, 300), Progressive); }),
+       loads, {}},
+      {"8000 x 8000 photo with full-resolution colour and 16 MiB of comments",
+       "comments-64mp.jpg",
+       Bytes([=] {
+         const QByteArray comments =
+             Segment(0xFE, QByteArray(65'533, 'c')).repeated(full ? 256 : 8);
+         return AfterStart(CostlyJpeg(full ? QSize(8000, 8000) : QSize(400, 400), FullColour),
+                           comments);
+       }),
+       loads, {}},
+      {"8000 x 8000 photo with full-resolution colour at the highest quality", "dense-64mp.jpg",
+       Bytes([=] { return CostlyJpeg(full ? QSize(8000, 8000) : QSize(400, 400), Densest); }),
+       loads, {}},
+      {"arithmetic-coded 7800 x 7800 photo at the highest quality", "dense-arithmetic.jpg",
+       Bytes([=] {
+         return CostlyJpeg(full ? QSize(7800, 7800) : QSize(400, 400), DensestArithmetic);
+       }),
+       tooComplexWhenFull, {}},
+      {"progressive 7800 x 7800 with every refinement scan", "refined-huffman.jpg",
+       Bytes([=] {
+         return CostlyJpeg(full ? QSize(7800, 7800) : QSize(400, 400), EveryRefinement);
+       }),
+       tooComplexWhenFull, {}},
   };
 }
 
