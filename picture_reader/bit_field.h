@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace pellamy {
+
+// One channel of a 16-, 24- or 32-bit BMP pixel: the bits its mask covers,
+// scaled to 8 bits. A value v of n bits becomes round(v * 255 / (2^n - 1)),
+// exactly, for every n from 1 to 32, so 0 stays 0 and the largest value
+// becomes 255 whatever the width. A zero mask is a channel the picture does
+// not have.
+class BitField {
+ public:
+  explicit BitField(quint32 mask);
+
+  // Whether the mask is one unbroken run of bits; ReadBmpLayout refuses
+  // any other.
+  static bool IsContiguous(quint32 mask);
+
+  bool IsAbsent() const { return width_ == 0; }
+
+  // The channel's bits in pixel, as stored.
+  quint32 Value(quint32 pixel) const { return (pixel & mask_) >> shift_; }
+
+  // The channel's value in pixel, 0 to 255; 0 when absent.
+  int Scaled(quint32 pixel) const { return int(Value(pixel) * scale_ + 0.5); }
+
+ private:
+  quint32 mask_;
+  int shift_ = 0;
+  int width_ = 0;
+  // 255 / (2^n - 1). Computed in doubles, v * scale_ + 0.5 is within 2^-43
+  // of its exact value, while the exact quotient, a multiple of
+  // 1 / (2^n - 1) with 2^n - 1 odd, lies at least 1 / (2^(n+1) - 2) > 2^-33
+  // away from any half: truncating the sum rounds the quotient exactly.
+  double scale_ = 0;
+};
+
+}  // namespace pellamy
