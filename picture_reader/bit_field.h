@@ -23,16 +23,28 @@ class BitField {
   quint32 Value(quint32 pixel) const { return (pixel & mask_) >> shift_; }
 
   // The channel's value in pixel, 0 to 255; 0 when absent.
-  int Scaled(quint32 pixel) const { return int(Value(pixel) * scale_ + 0.5); }
+  int Scaled(quint32 pixel) const {
+    const quint32 value = Value(pixel);
+    if (width_ > kWidestInIntegers) return ScaledWide(value);
+    return int((value * multiplier_ + (quint64{1} << 31)) >> 32);
+  }
 
  private:
+  int ScaledWide(quint32 value) const;
+
+  // Up to this width v * 255 / (2^n - 1) is v * multiplier_ / 2^32 give or
+  // take v / 2^33 < 2^(n-33), less than the 1 / (2^(n+1) - 2) by which the
+  // exact quotient, a multiple of 1 / (2^n - 1) with 2^n - 1 odd, misses
+  // every half: adding a half and dropping the fraction rounds it exactly.
+  static constexpr int kWidestInIntegers = 16;
+
   quint32 mask_;
   int shift_ = 0;
   int width_ = 0;
-  // 255 / (2^n - 1). Computed in doubles, v * scale_ + 0.5 is within 2^-43
-  // of its exact value, while the exact quotient, a multiple of
-  // 1 / (2^n - 1) with 2^n - 1 odd, lies at least 1 / (2^(n+1) - 2) > 2^-33
-  // away from any half: truncating the sum rounds the quotient exactly.
+  quint64 multiplier_ = 0;  // 255 * 2^32 / (2^n - 1), rounded
+  // 255 / (2^n - 1), for wider fields. In doubles v * scale_ + 0.5 is
+  // within 2^-43 of its exact value, while the exact quotient misses every
+  // half by more than 2^-33: truncating the sum rounds it exactly.
   double scale_ = 0;
 };
 

@@ -42,7 +42,7 @@ PictureLoad DecodeBmp(QByteArrayView file, const BmpLayout& layout, QSize needed
   if (const auto refusal = Undecodable(layout)) return PictureLoad::Refused(*refusal);
   RowProgress progress(control, layout.size);
   if (!progress.Continue(0)) return PictureLoad::Refused(LoadFailure::kStopped);
-  const bool alpha = !layout.IsRunLength() && StoresAlpha(file, layout);
+  const bool alpha = StoresAlpha(file, layout);
   BoxReducer reducer(layout.size, Divisors(layout.size, neededSize), layout.topDown,
                      alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   if (reducer.IsNull()) return PictureLoad::Refused(LoadFailure::kTooLarge);

@@ -8,13 +8,17 @@ namespace {
 template <int kBytes>
 quint32 Pixel(const uchar* row, int x) {
   const uchar* bytes = row + qint64{x} * kBytes;
-  if constexpr (kBytes == 2) return qFromLittleEndian<quint16>(bytes);
-  if constexpr (kBytes == 3) return bytes[0] | bytes[1] << 8 | bytes[2] << 16;
-  if constexpr (kBytes == 4) return qFromLittleEndian<quint32>(bytes);
+  if constexpr (kBytes == 2) {
+    return qFromLittleEndian<quint16>(bytes);
+  } else if constexpr (kBytes == 3) {
+    return bytes[0] | bytes[1] << 8 | bytes[2] << 16;
+  } else {
+    return qFromLittleEndian<quint32>(bytes);
+  }
 }
 
-bool IsQtLayout(int bits, const BmpMasks& masks) {
-  return bits == 32 && masks.red == 0xFF0000 && masks.green == 0xFF00 && masks.blue == 0xFF &&
+bool IsQtLayout(const BmpMasks& masks) {
+  return masks.red == 0xFF0000 && masks.green == 0xFF00 && masks.blue == 0xFF &&
          (masks.alpha == 0 || masks.alpha == 0xFF000000);
 }
 
@@ -27,7 +31,7 @@ BmpPixelFormat::BmpPixelFormat(const BmpLayout& layout, bool keepAlpha)
       green_(layout.masks.green),
       blue_(layout.masks.blue),
       alpha_(keepAlpha ? layout.masks.alpha : 0),
-      qtLayout_(IsQtLayout(layout.bitsPerPixel, layout.masks)) {}
+      qtLayout_(IsQtLayout(layout.masks)) {}
 
 // The pixels' bits are or-ed together first: a loop without a branch,
 // which the compiler vectorises.
@@ -50,11 +54,7 @@ bool BmpPixelFormat::Convert(const uchar* row, int x, int count, QRgb* colours) 
       ConvertWords<3>(row, x, count, colours);
       return true;
     case 32:
-      if (qtLayout_) {
-        ConvertQtLayout(row, x, count, colours);
-      } else {
-        ConvertWords<4>(row, x, count, colours);
-      }
+      ConvertWords<4>(row, x, count, colours);
       return true;
     default:
       return ConvertIndices(row, x, count, colours);
@@ -72,19 +72,19 @@ bool BmpPixelFormat::ConvertIndices(const uchar* row, int x, int count, QRgb* co
   return true;
 }
 
-template <int kBytes>
-void BmpPixelFormat::ConvertWords(const uchar* row, int x, int count, QRgb* colours) const {
-  for (int i = 0; i < count; ++i) colours[i] = Colour(Pixel<kBytes>(row, x + i));
-}
-
-void BmpPixelFormat::ConvertQtLayout(const uchar* row, int x, int count, QRgb* colours) const {
-  const quint32 opaque = alpha_.IsAbsent() ? 0xFF000000 : 0;
-  for (int i = 0; i < count; ++i) colours[i] = Pixel<4>(row, x + i) | opaque;
-}
-
-QRgb BmpPixelFormat::Colour(quint32 pixel) const {
+inline QRgb BmpPixelFormat::Colour(quint32 pixel) const {
   const int alpha = alpha_.IsAbsent() ? 255 : alpha_.Scaled(pixel);
   return qRgba(red_.Scaled(pixel), green_.Scaled(pixel), blue_.Scaled(pixel), alpha);
+}
+
+template <int kBytes>
+void BmpPixelFormat::ConvertWords(const uchar* row, int x, int count, QRgb* colours) const {
+  if (qtLayout_) {
+    const quint32 opaque = alpha_.IsAbsent() ? 0xFF000000 : 0;
+    for (int i = 0; i < count; ++i) colours[i] = Pixel<kBytes>(row, x + i) | opaque;
+  } else {
+    for (int i = 0; i < count; ++i) colours[i] = Colour(Pixel<kBytes>(row, x + i));
+  }
 }
 
 }  // namespace pellamy

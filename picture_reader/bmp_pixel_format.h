@@ -29,7 +29,6 @@ class BmpPixelFormat {
   bool ConvertIndices(const uchar* row, int x, int count, QRgb* colours) const;
   template <int kBytes>
   void ConvertWords(const uchar* row, int x, int count, QRgb* colours) const;
-  void ConvertQtLayout(const uchar* row, int x, int count, QRgb* colours) const;
   QRgb Colour(quint32 pixel) const;
 
   const int bits_;
@@ -38,8 +37,8 @@ class BmpPixelFormat {
   const BitField green_;
   const BitField blue_;
   const BitField alpha_;
-  // 32 bits with the channels where QRgb has them, as most such files
-  // store them: a pixel is its colour, no scaling needed.
+  // Channels of 8 bits where QRgb has them, as nearly every 24- and 32-bit
+  // file stores them: a pixel is its colour, no scaling needed.
   const bool qtLayout_;
 };
 

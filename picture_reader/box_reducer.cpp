@@ -17,108 +17,135 @@ QSize ReducedSize(QSize fullSize, QSize divisors) {
 
 }  // namespace
 
-void BoxReducer::Sums::Add(QRgb pixel, quint64 times) {
-  const quint64 weight = qAlpha(pixel);
-  alpha += weight * times;
-  red += qRed(pixel) * weight * times;
-  green += qGreen(pixel) * weight * times;
-  blue += qBlue(pixel) * weight * times;
-}
-
-void BoxReducer::Sums::Add(const Sums& other) {
-  alpha += other.alpha;
-  red += other.red;
-  green += other.green;
-  blue += other.blue;
-}
-
-// Rounded to the nearest; a block with no alpha at all is transparent black.
+// Rounded to the nearest. Divided in doubles, several times faster than
+// in integers and as exact for any picture within the pixel limit: its
+// sums stay below 2^43 and its divisors below 2^35, so a quotient of
+// exactly a half is computed exactly, and any other lies at least
+// 1 / (2 * divisor) > 2^-36 from a half, far more than the double's error
+// on a value below 256, under 2^-44.
 QRgb BoxReducer::Sums::Average(quint64 pixels) const {
   if (alpha == 0) return qRgba(0, 0, 0, 0);
-  const auto colour = [this](quint64 sum) { return int((sum + alpha / 2) / alpha); };
-  return qRgba(colour(red), colour(green), colour(blue), int((alpha + pixels / 2) / pixels));
+  const auto rounded = [](quint64 sum, quint64 divisor) {
+    return int(double(sum) / double(divisor) + 0.5);
+  };
+  return qRgba(rounded(red, alpha), rounded(green, alpha), rounded(blue, alpha),
+               rounded(alpha, pixels));
 }
 
 BoxReducer::BoxReducer(QSize fullSize, QSize divisors, bool topDown, QImage::Format format)
     : fullSize_(fullSize),
       divisors_(divisors),
       topDown_(topDown),
+      opaque_(format == QImage::Format_RGB32),
+      copies_(divisors == QSize(1, 1)),
       picture_(ReducedSize(fullSize, divisors), format),
-      blockEnd_(std::min(divisors.width(), fullSize.width())) {
-  if (!picture_.isNull()) sums_.resize(picture_.width());
+      at_{0, 0, std::min(divisors.width(), fullSize.width())},
+      blockRow_(topDown ? 0 : picture_.height() - 1),
+      rowsToCome_(RowsInBlockRow(blockRow_)) {
+  if (!picture_.isNull() && !copies_) sums_.resize(picture_.width());
 }
 
 qint64 BoxReducer::HeldBytes(QSize fullSize, QSize divisors) {
   const QSize reduced = ReducedSize(fullSize, divisors);
+  const qint64 sumsBytes = divisors == QSize(1, 1) ? 0 : reduced.width() * qint64{sizeof(Sums)};
   qint64 pictureBytes = 0;
   qint64 bytes = 0;
   if (qMulOverflow(qint64{reduced.width()} * 4, qint64{reduced.height()}, &pictureBytes) ||
-      qAddOverflow(pictureBytes, qint64{reduced.width()} * qint64{sizeof(Sums)}, &bytes)) {
+      qAddOverflow(pictureBytes, sumsBytes, &bytes)) {
     return std::numeric_limits<qint64>::max();
   }
   return bytes;
 }
 
 void BoxReducer::Add(const QRgb* pixels, int count) {
-  while (count > 0) {
-    const int taken = std::min(count, blockEnd_ - x_);
-    AddToBlock(pixels, taken);
-    pixels += taken;
-    count -= taken;
+  if (copies_) {
+    Copy(pixels, count);
+  } else if (opaque_) {
+    AddToBlocks<true>(pixels, count);
+  } else {
+    AddToBlocks<false>(pixels, count);
   }
 }
 
-// Summed apart first, so the loop keeps its sums in registers.
-void BoxReducer::AddToBlock(const QRgb* pixels, int count) {
+// Summed in registers until a block ends. In an opaque picture every pixel
+// weighs 255: the sums are multiplied by it once, not pixel by pixel.
+template <bool kOpaque>
+void BoxReducer::AddToBlocks(const QRgb* pixels, int count) {
+  constexpr quint64 kScale = kOpaque ? 255 : 1;
+  Position at = at_;
   Sums added;
-  for (int i = 0; i < count; ++i) added.Add(pixels[i], 1);
-  sums_[column_].Add(added);
-  MoveRight(count);
+  for (int i = 0; i < count; ++i) {
+    const quint32 weight = kOpaque ? 1 : qAlpha(pixels[i]);
+    added.alpha += weight;
+    added.red += qRed(pixels[i]) * weight;
+    added.green += qGreen(pixels[i]) * weight;
+    added.blue += qBlue(pixels[i]) * weight;
+    if (++at.x == at.blockEnd) {
+      sums_[at.column].Add(added, kScale);
+      added = {};
+      at.NextBlock(fullSize_.width(), divisors_.width());
+    }
+  }
+  if (at.x < fullSize_.width()) sums_[at.column].Add(added, kScale);
+  at_ = at;
+}
+
+// A pixel with no alpha shows nothing, whatever its colour: transparent
+// black, as an average of such pixels is.
+void BoxReducer::Copy(const QRgb* pixels, int count) {
+  QRgb* row = reinterpret_cast<QRgb*>(picture_.scanLine(CurrentRow())) + at_.x;
+  for (int i = 0; i < count; ++i) row[i] = opaque_ || qAlpha(pixels[i]) != 0 ? pixels[i] : 0;
+  at_.x += count;
 }
 
 void BoxReducer::AddRun(QRgb colour, int count) {
-  while (count > 0) {
-    const int taken = std::min(count, blockEnd_ - x_);
-    sums_[column_].Add(colour, taken);
-    MoveRight(taken);
-    count -= taken;
+  if (copies_) {
+    std::fill_n(reinterpret_cast<QRgb*>(picture_.scanLine(CurrentRow())) + at_.x, count, colour);
+    at_.x += count;
+    return;
   }
+  const Sums each = Sums::Of(colour);
+  Position at = at_;
+  while (count > 0) {
+    const int taken = std::min(count, at.blockEnd - at.x);
+    sums_[at.column].Add(each, taken);
+    at.x += taken;
+    count -= taken;
+    if (at.x == at.blockEnd) at.NextBlock(fullSize_.width(), divisors_.width());
+  }
+  at_ = at;
 }
 
-void BoxReducer::MoveRight(int count) {
-  x_ += count;
-  if (x_ < blockEnd_) return;
-  ++column_;
-  blockEnd_ = int(std::min<qint64>(qint64{blockEnd_} + divisors_.width(), fullSize_.width()));
+int BoxReducer::CurrentRow() const {
+  return topDown_ ? rowsEnded_ : fullSize_.height() - 1 - rowsEnded_;
+}
+
+// The last row of blocks may have fewer rows than the others.
+int BoxReducer::RowsInBlockRow(int blockRow) const {
+  return int(std::min<qint64>(divisors_.height(),
+                              fullSize_.height() - qint64{blockRow} * divisors_.height()));
 }
 
 void BoxReducer::EndRow() {
-  Q_ASSERT(x_ == fullSize_.width());
-  x_ = 0;
-  column_ = 0;
-  blockEnd_ = std::min(divisors_.width(), fullSize_.width());
+  Q_ASSERT(at_.x == fullSize_.width());
+  at_ = {0, 0, std::min(divisors_.width(), fullSize_.width())};
   ++rowsEnded_;
-  ++rowsInSums_;
-  const int y = topDown_ ? rowsEnded_ - 1 : fullSize_.height() - rowsEnded_;
-  if (EndsBlockRow(y)) WriteBlockRow(y / divisors_.height());
+  if (--rowsToCome_ > 0) return;
+  if (!copies_) WriteBlockRow();
+  blockRow_ += topDown_ ? 1 : -1;
+  rowsToCome_ = RowsInBlockRow(blockRow_);
 }
 
-// Whether the next row the file gives (if any) falls in another row of
-// blocks than row y.
-bool BoxReducer::EndsBlockRow(int y) const {
-  if (!topDown_) return y % divisors_.height() == 0;
-  return y == fullSize_.height() - 1 || (y + 1) % divisors_.height() == 0;
-}
-
-void BoxReducer::WriteBlockRow(int y) {
-  auto* row = reinterpret_cast<QRgb*>(picture_.scanLine(y));
-  for (int column = 0; column < picture_.width(); ++column) {
+void BoxReducer::WriteBlockRow() {
+  auto* row = reinterpret_cast<QRgb*>(picture_.scanLine(blockRow_));
+  const quint64 rows = RowsInBlockRow(blockRow_);
+  const int columns = picture_.width();
+  for (int column = 0; column < columns; ++column) {
     const qint64 left = qint64{column} * divisors_.width();
     const qint64 width = std::min<qint64>(divisors_.width(), fullSize_.width() - left);
-    row[column] = sums_[column].Average(quint64(width) * rowsInSums_);
+    row[column] = sums_[column].Average(quint64(width) * rows);
     sums_[column] = {};
   }
-  rowsInSums_ = 0;
 }
 
 }  // namespace pellamy

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <algorithm>
 #include <vector>
 
 namespace pellamy {
@@ -15,8 +16,9 @@ namespace pellamy {
 //
 // Colours are averaged weighted by their alpha, so the colour of a
 // transparent pixel does not tint its block; in an opaque picture that is
-// the plain average. Only the sums of one row of blocks and the reduced
-// picture are kept.
+// the plain average. A pixel or block with no alpha at all is transparent
+// black. Only the sums of one row of blocks and the reduced picture are
+// kept; with divisors of 1 each way the pixels go straight to the picture.
 class BoxReducer {
  public:
   // format is QImage::Format_RGB32 for a picture whose pixels are all
@@ -48,26 +50,50 @@ class BoxReducer {
     quint64 green = 0;
     quint64 blue = 0;
 
-    void Add(QRgb pixel, quint64 times);
-    void Add(const Sums& other);
+    static Sums Of(QRgb pixel) {
+      const quint64 weight = qAlpha(pixel);
+      return {weight, qRed(pixel) * weight, qGreen(pixel) * weight, qBlue(pixel) * weight};
+    }
+    void Add(const Sums& other, quint64 times) {
+      alpha += other.alpha * times;
+      red += other.red * times;
+      green += other.green * times;
+      blue += other.blue * times;
+    }
     QRgb Average(quint64 pixels) const;
   };
 
-  void AddToBlock(const QRgb* pixels, int count);
-  void MoveRight(int count);
-  bool EndsBlockRow(int y) const;
-  void WriteBlockRow(int y);
+  // Where the current row has come to. Hot loops move a copy of it, which
+  // the compiler keeps in registers.
+  struct Position {
+    int x = 0;         // the next pixel
+    int column = 0;    // the block it falls in
+    int blockEnd = 0;  // where that block ends
+
+    void NextBlock(int width, int divisor) {
+      ++column;
+      blockEnd += std::min(width - blockEnd, divisor);
+    }
+  };
+
+  template <bool kOpaque>
+  void AddToBlocks(const QRgb* pixels, int count);
+  void Copy(const QRgb* pixels, int count);
+  int CurrentRow() const;
+  int RowsInBlockRow(int blockRow) const;
+  void WriteBlockRow();
 
   const QSize fullSize_;
   const QSize divisors_;
   const bool topDown_;
+  const bool opaque_;
+  const bool copies_;  // divisors of 1 each way
   QImage picture_;
   std::vector<Sums> sums_;  // one for each column of blocks
-  int x_ = 0;               // the next pixel of the current row
-  int column_ = 0;          // the block x falls in
-  int blockEnd_ = 0;        // where that block ends
+  Position at_;
   int rowsEnded_ = 0;
-  int rowsInSums_ = 0;
+  int blockRow_;    // the row of blocks the current row falls in
+  int rowsToCome_;  // the rows of it still to come, the current one included
 };
 
 }  // namespace pellamy

@@ -25,7 +25,8 @@ class RowProgress {
   // done so far; false once a stop has been requested. The last row is
   // always reported.
   bool Continue(int rowsDone) {
-    if (rowsDone % rowsBetweenChecks_ != 0 && rowsDone != height_) return true;
+    if (rowsDone < nextCheck_ && rowsDone != height_) return true;
+    nextCheck_ = rowsDone + rowsBetweenChecks_;
     control_.Report(double(rowsDone) / height_);
     return !StopRequested();
   }
@@ -37,6 +38,7 @@ class RowProgress {
   LoadControl& control_;
   const int height_;
   const int rowsBetweenChecks_;
+  qint64 nextCheck_ = 0;
 };
 
 }  // namespace pellamy

@@ -15,7 +15,10 @@ namespace pellamy {
 
 // Whether the picture has an alpha channel with anything but zero in it.
 // One whose alpha is zero everywhere is shown opaque, as browsers show it:
-// its maker filled those bits with nothing.
+// its maker left those bits empty. Rows are read up to the first with
+// some alpha: all of them, at the speed of memory, for an opaque picture.
+// Never for a run-length encoded or indexed picture, which has no alpha
+// channel.
 bool StoresAlpha(QByteArrayView file, const BmpLayout& layout);
 
 // Decodes the rows into reducer, their alpha kept or (without keepAlpha)

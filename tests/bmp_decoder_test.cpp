@@ -254,27 +254,38 @@ QByteArray TrueColourFile(const QImage& picture, int bits, bool topDown) {
                  PackedRows(PixelsOf(picture), bits, topDown));
 }
 
-// The mean of each block of the picture, rounded to the nearest.
+// The mean of a block's pixels, each colour weighted by its alpha, each
+// channel rounded to the nearest; transparent black without any alpha.
+QRgb Mean(const QImage& picture, const QRect& block) {
+  qint64 alpha = 0;
+  qint64 sums[3] = {};
+  for (int y = block.top(); y <= block.bottom(); ++y) {
+    for (int x = block.left(); x <= block.right(); ++x) {
+      const QRgb pixel = picture.pixel(x, y);
+      alpha += qAlpha(pixel);
+      sums[0] += qRed(pixel) * qAlpha(pixel);
+      sums[1] += qGreen(pixel) * qAlpha(pixel);
+      sums[2] += qBlue(pixel) * qAlpha(pixel);
+    }
+  }
+  if (alpha == 0) return qRgba(0, 0, 0, 0);
+  const auto rounded = [](qint64 sum, qint64 count) {
+    return int((2 * sum + count) / (2 * count));
+  };
+  return qRgba(rounded(sums[0], alpha), rounded(sums[1], alpha), rounded(sums[2], alpha),
+               rounded(alpha, qint64{block.width()} * block.height()));
+}
+
+// The picture in blocks from its top-left corner, those at the right and
+// bottom edges perhaps smaller, each the mean of its pixels.
 QImage BlockMeans(const QImage& picture, QSize block) {
   const QSize reduced((picture.width() + block.width() - 1) / block.width(),
                       (picture.height() + block.height() - 1) / block.height());
-  QImage means(reduced, QImage::Format_RGB32);
-  for (int by = 0; by < reduced.height(); ++by) {
-    for (int bx = 0; bx < reduced.width(); ++bx) {
-      const QRect area =
-          QRect(QPoint(bx * block.width(), by * block.height()), block).intersected(picture.rect());
-      int sums[3] = {};
-      for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-          const QRgb pixel = picture.pixel(x, y);
-          sums[0] += qRed(pixel);
-          sums[1] += qGreen(pixel);
-          sums[2] += qBlue(pixel);
-        }
-      }
-      const int count = area.width() * area.height();
-      const auto mean = [count](int sum) { return (2 * sum + count) / (2 * count); };
-      means.setPixel(bx, by, qRgb(mean(sums[0]), mean(sums[1]), mean(sums[2])));
+  QImage means(reduced, picture.format());
+  for (int y = 0; y < reduced.height(); ++y) {
+    for (int x = 0; x < reduced.width(); ++x) {
+      const QRect area(QPoint(x * block.width(), y * block.height()), block);
+      means.setPixel(x, y, Mean(picture, area.intersected(picture.rect())));
     }
   }
   return means;
@@ -407,6 +418,18 @@ class BmpDecoderTest : public QObject {
     const PictureLoad load = Decode(file);
     QCOMPARE(load.failure, std::nullopt);
     const QString difference = Difference(load.picture, shows);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+  }
+
+  // Halved each way, every layout shows the means of its blocks of 2 x 2,
+  // skipped pixels and transparent ones included.
+  void layoutsAreAveragedWhenHalved_data() { layoutsShowTheirColours_data(); }
+  void layoutsAreAveragedWhenHalved() {
+    QFETCH(QByteArray, file);
+    QFETCH(QImage, shows);
+    const PictureLoad load = Decode(file, QSize(shows.width() / 2, shows.height() / 2));
+    QCOMPARE(load.failure, std::nullopt);
+    const QString difference = Difference(load.picture, BlockMeans(shows, QSize(2, 2)));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 
