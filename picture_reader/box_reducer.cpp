@@ -67,26 +67,37 @@ void BoxReducer::Add(const QRgb* pixels, int count) {
   }
 }
 
-// Summed in registers until a block ends. In an opaque picture every pixel
-// weighs 255: the sums are multiplied by it once, not pixel by pixel.
+// Summed in registers, in a loop the compiler vectorises. In an opaque
+// picture every pixel weighs 255: the sums are multiplied by it once, not
+// pixel by pixel.
 template <bool kOpaque>
-void BoxReducer::AddToBlocks(const QRgb* pixels, int count) {
-  constexpr quint64 kScale = kOpaque ? 255 : 1;
-  Position at = at_;
-  Sums added;
+BoxReducer::Sums BoxReducer::Sums::Of(const QRgb* pixels, int count) {
+  quint32 alpha = 0;
+  quint32 red = 0;
+  quint32 green = 0;
+  quint32 blue = 0;
   for (int i = 0; i < count; ++i) {
     const quint32 weight = kOpaque ? 1 : qAlpha(pixels[i]);
-    added.alpha += weight;
-    added.red += qRed(pixels[i]) * weight;
-    added.green += qGreen(pixels[i]) * weight;
-    added.blue += qBlue(pixels[i]) * weight;
-    if (++at.x == at.blockEnd) {
-      sums_[at.column].Add(added, kScale);
-      added = {};
-      at.NextBlock(fullSize_.width(), divisors_.width());
-    }
+    alpha += weight;
+    red += qRed(pixels[i]) * weight;
+    green += qGreen(pixels[i]) * weight;
+    blue += qBlue(pixels[i]) * weight;
   }
-  if (at.x < fullSize_.width()) sums_[at.column].Add(added, kScale);
+  constexpr quint64 kScale = kOpaque ? 255 : 1;
+  return {alpha * kScale, red * kScale, green * kScale, blue * kScale};
+}
+
+template <bool kOpaque>
+void BoxReducer::AddToBlocks(const QRgb* pixels, int count) {
+  Position at = at_;
+  while (count > 0) {
+    const int taken = std::min({count, at.blockEnd - at.x, kMostPixelsSummed});
+    sums_[at.column].Add(Sums::Of<kOpaque>(pixels, taken), 1);
+    pixels += taken;
+    count -= taken;
+    at.x += taken;
+    if (at.x == at.blockEnd) at.NextBlock(fullSize_.width(), divisors_.width());
+  }
   at_ = at;
 }
 

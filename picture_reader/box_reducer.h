@@ -43,6 +43,9 @@ class BoxReducer {
   const QImage& Picture() const { return picture_; }
 
  private:
+  // The weighted colours of this many pixels fit in 32 bits.
+  static constexpr int kMostPixelsSummed = 1 << 16;
+
   // A block's pixels so far, their colours weighted by their alpha.
   struct Sums {
     quint64 alpha = 0;
@@ -50,6 +53,10 @@ class BoxReducer {
     quint64 green = 0;
     quint64 blue = 0;
 
+    // Of count pixels, kMostPixelsSummed at most; kOpaque when all have an
+    // alpha of 255.
+    template <bool kOpaque>
+    static Sums Of(const QRgb* pixels, int count);
     static Sums Of(QRgb pixel) {
       const quint64 weight = qAlpha(pixel);
       return {weight, qRed(pixel) * weight, qGreen(pixel) * weight, qBlue(pixel) * weight};
