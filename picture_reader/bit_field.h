@@ -32,10 +32,11 @@ class BitField {
  private:
   int ScaledWide(quint32 value) const;
 
-  // Up to this width v * 255 / (2^n - 1) is v * multiplier_ / 2^32 give or
-  // take v / 2^33 < 2^(n-33), less than the 1 / (2^(n+1) - 2) by which the
-  // exact quotient, a multiple of 1 / (2^n - 1) with 2^n - 1 odd, misses
-  // every half: adding a half and dropping the fraction rounds it exactly.
+  // Fields up to this wide are scaled in integers: v * multiplier_ / 2^32
+  // is within v / 2^33 < 2^(n-33) of v * 255 / (2^n - 1), while that
+  // quotient, a multiple of 1 / (2^n - 1) with 2^n - 1 odd, is never closer
+  // than 1 / (2^(n+1) - 2) > 2^-(n+1) >= 2^(n-33) to a half: adding a half
+  // and dropping the fraction rounds it exactly.
   static constexpr int kWidestInIntegers = 16;
 
   quint32 mask_;

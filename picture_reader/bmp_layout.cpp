@@ -123,7 +123,8 @@ class LayoutReader {
     return true;
   }
 
-  // Red, green and blue at at, then alpha inside the longer headers.
+  // The red, green and blue masks start at byte at; the longer headers
+  // have alpha's after them.
   bool ReadMasks(qint64 at) {
     if (file_.size() < at + kMaskBytes) return false;
     BmpMasks& masks = layout_.masks;

@@ -125,7 +125,8 @@ QRgb BitFieldsColour(quint32 pixel, const BmpMasks& masks, bool keepAlpha) {
                alpha);
 }
 
-// Each channel at its extremes, either side of its middle and in between.
+// Every bit clear, every bit set, either side of the middle of the whole
+// pixel, and patterns in between.
 Values TestPixels(int bits) {
   const quint32 all = bits == 32 ? 0xFFFFFFFF : (1u << bits) - 1;
   return {{0, all, all >> 1, (all >> 1) + 1},
@@ -248,10 +249,10 @@ Values PixelsOf(const QImage& picture) {
   return rows;
 }
 
-QByteArray TrueColourFile(const QImage& picture, int bits, bool topDown) {
+QByteArray Bmp24(const QImage& picture, bool topDown = false) {
   const int height = topDown ? -picture.height() : picture.height();
-  return BmpFile(WindowsHeader(picture.width(), height, bits), {},
-                 PackedRows(PixelsOf(picture), bits, topDown));
+  return BmpFile(WindowsHeader(picture.width(), height, 24), {},
+                 PackedRows(PixelsOf(picture), 24, topDown));
 }
 
 // The mean of a block's pixels, each colour weighted by its alpha, each
@@ -381,8 +382,8 @@ class BmpDecoderTest : public QObject {
              TestPixels(16));
 
     const QImage noise = NoisePicture(QSize(5, 3));
-    QTest::newRow("24 bits") << TrueColourFile(noise, 24, false) << noise;
-    QTest::newRow("24 bits, top-down") << TrueColourFile(noise, 24, true) << noise;
+    QTest::newRow("24 bits") << Bmp24(noise) << noise;
+    QTest::newRow("24 bits, top-down") << Bmp24(noise, true) << noise;
 
     AddIndexed("1 bit, rows of two bytes", QSize(11, 3), 1, 2);
     AddIndexed("4 bits, odd width, short table", QSize(5, 3), 4, 7);
@@ -479,8 +480,7 @@ class BmpDecoderTest : public QObject {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QSize>("reduced");
     QTest::newRow("run-length column") << RunLengthColumn(30'000) << QSize(3, 938);
-    QTest::newRow("strip") << TrueColourFile(NoisePicture(QSize(30'000, 3)), 24, false)
-                           << QSize(938, 3);
+    QTest::newRow("strip") << Bmp24(NoisePicture(QSize(30'000, 3))) << QSize(938, 3);
   }
   void eachAxisIsReducedOnItsOwn() {
     QFETCH(QByteArray, file);
@@ -501,7 +501,7 @@ class BmpDecoderTest : public QObject {
   void blocksAreAveraged() {
     QFETCH(bool, topDown);
     const QImage picture = NoisePicture(QSize(22, 13));
-    const PictureLoad load = Decode(TrueColourFile(picture, 24, topDown), QSize(5, 3));
+    const PictureLoad load = Decode(Bmp24(picture, topDown), QSize(5, 3));
     QCOMPARE(load.failure, std::nullopt);
     const QString difference = Difference(load.picture, BlockMeans(picture, QSize(4, 4)));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -546,7 +546,7 @@ class BmpDecoderTest : public QObject {
 
   void aStopBeforeDecodingStopsIt_data() {
     QTest::addColumn<QByteArray>("file");
-    QTest::newRow("24 bits") << TrueColourFile(NoisePicture(QSize(5, 3)), 24, false);
+    QTest::newRow("24 bits") << Bmp24(NoisePicture(QSize(5, 3)));
     QTest::newRow("run-length") << RunLengthColumn(30'000);
   }
   void aStopBeforeDecodingStopsIt() {
@@ -575,7 +575,7 @@ class BmpDecoderTest : public QObject {
   // Heights that are not a multiple of the rows between reports.
   void progressReachesTheEnd_data() {
     QTest::addColumn<QByteArray>("file");
-    QTest::newRow("24 bits") << TrueColourFile(NoisePicture(QSize(7, 3001)), 24, false);
+    QTest::newRow("24 bits") << Bmp24(NoisePicture(QSize(7, 3001)));
     QTest::newRow("run-length") << RunLengthColumn(30'001);
   }
   void progressReachesTheEnd() {
