@@ -1,12 +1,62 @@
 #include "picture_reader/bmp_decoder.h"
 
-// Not yet ported to decoding from memory.
-namespace pellamy {
+#include <algorithm>
+#include <limits>
 
-PictureLoad DecodeBmp(QByteArrayView, const BmpLayout&, QSize, LoadControl&) {
-  return PictureLoad::Refused(LoadFailure::kDamaged);
+#include "picture_reader/box_reducer.h"
+#include "picture_reader/picture_limits.h"
+#include "picture_reader/pixel_chunk.h"
+#include "picture_reader/reduction_divisor.h"
+#include "picture_reader/row_progress.h"
+#include "picture_reader/run_length_bmp.h"
+#include "picture_reader/uncompressed_bmp.h"
+
+namespace pellamy {
+namespace {
+
+QSize Divisors(QSize fullSize, QSize neededSize) {
+  return {ReductionDivisor(fullSize.width(), neededSize.width()),
+          ReductionDivisor(fullSize.height(), neededSize.height())};
 }
 
-qint64 BmpDecodingBytes(const BmpLayout&, QSize) { return 0; }
+// The decoders trust the layout's checks, which it makes only for
+// pictures within the limits.
+std::optional<LoadFailure> Undecodable(const BmpLayout& layout) {
+  if (layout.size.isEmpty()) return LoadFailure::kDamaged;
+  if (qint64{layout.size.width()} * layout.size.height() > kMaxPicturePixels) {
+    return LoadFailure::kTooLarge;
+  }
+  return layout.refusal;
+}
+
+std::optional<LoadFailure> DecodeRows(QByteArrayView file, const BmpLayout& layout, bool keepAlpha,
+                                      BoxReducer& reducer, RowProgress& progress) {
+  if (layout.IsRunLength()) return DecodeRunLengthBmp(file, layout, reducer, progress);
+  return DecodeUncompressedBmp(file, layout, keepAlpha, reducer, progress);
+}
+
+}  // namespace
+
+PictureLoad DecodeBmp(QByteArrayView file, const BmpLayout& layout, QSize neededSize,
+                      LoadControl& control) {
+  if (const auto refusal = Undecodable(layout)) return PictureLoad::Refused(*refusal);
+  RowProgress progress(control, layout.size);
+  if (!progress.Continue(0)) return PictureLoad::Refused(LoadFailure::kStopped);
+  const bool alpha = StoresAlpha(file, layout);
+  BoxReducer reducer(layout.size, Divisors(layout.size, neededSize), layout.topDown,
+                     alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (reducer.IsNull()) return PictureLoad::Refused(LoadFailure::kTooLarge);
+  if (const auto failure = DecodeRows(file, layout, alpha, reducer, progress)) {
+    return PictureLoad::Refused(*failure);
+  }
+  return {reducer.Picture(), std::nullopt};
+}
+
+// The reducer's sums and picture, and a chunk of pixels on the stack.
+qint64 BmpDecodingBytes(const BmpLayout& layout, QSize neededSize) {
+  const qint64 reducerBytes = BoxReducer::HeldBytes(layout.size, Divisors(layout.size, neededSize));
+  return std::min(reducerBytes, std::numeric_limits<qint64>::max() - qint64{sizeof(PixelChunk)}) +
+         qint64{sizeof(PixelChunk)};
+}
 
 }  // namespace pellamy

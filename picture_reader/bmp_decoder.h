@@ -10,19 +10,25 @@
 namespace pellamy {
 
 // Decodes the pixels of the BMP in file, whose layout ReadBmpLayout has
-// read and accepted, row by row, and reduces them as it goes: each axis is
-// divided by the largest power of two that still covers neededSize
-// (ReductionDivisor), averaging the pixels each output pixel covers.
+// read and accepted, row by row from the file's bytes, and reduces them as
+// it goes: each axis is divided by the largest power of two that still
+// covers neededSize along it (ReductionDivisor), each pixel the average of
+// the block of pixels it covers (BoxReducer), so a picture millions of
+// pixels high and a few wide keeps its width. Besides the file it holds
+// only the sums of one row of blocks and the reduced picture.
 //
 // Every layout ReadBmpLayout accepts is decoded here: 1, 4 and 8 bits a
 // pixel through the colour table, run-length encoded 4 and 8 bits (pixels
 // the encoding skips take the table's first colour), 16 and 32 bits with
-// the default channels or bit fields of any width from 1 to 16 bits
-// (scaled to 8 bits), and 24 bits. A 32-bit picture whose alpha is zero
-// everywhere is opaque, as browsers show it.
+// the default channels or bit fields of any width from 1 to 32 bits
+// (scaled to 8 bits exactly), and 24 bits. A picture with an alpha
+// channel comes out as Format_ARGB32, unless its alpha is zero everywhere:
+// then it is opaque, as browsers show it, and comes out as Format_RGB32
+// like every other picture.
 //
 // kDamaged for a pixel naming a colour past the table and for run-length
-// data that ends early; kStopped soon after control asks for a stop.
+// data that ends early; kStopped soon after control asks for a stop, which
+// also sees the rows decoded so far.
 PictureLoad DecodeBmp(QByteArrayView file, const BmpLayout& layout, QSize neededSize,
                       LoadControl& control);
 

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "picture_reader/bit_field.h"
 #include "picture_reader/picture_limits.h"
 
 namespace pellamy {
@@ -12,7 +13,9 @@ namespace {
 
 constexpr int kFileHeaderBytes = 14;
 constexpr int kOldHeaderBytes = 12;  // OS/2 1.x: 16-bit sizes, 3-byte colours
-constexpr int kMaskBytes = 12;       // bit-field masks after a short header
+constexpr int kWindowsHeaderBytes = 40;
+constexpr int kMaskBytes = 12;          // bit-field masks after a short header
+constexpr int kMasksInsideBytes = 108;  // headers this long hold the masks, alpha included
 constexpr int kBitFields = 3;
 
 // The information header sizes the decoder knows: Windows 3, OS/2 2.x,
@@ -40,6 +43,16 @@ bool IsValidDepth(int bits, int compression) {
 template <typename T>
 T Little(QByteArrayView bytes, qint64 at) {
   return qFromLittleEndian<T>(bytes.data() + at);
+}
+
+// The channels of a picture of more than 8 bits a pixel without bit fields.
+BmpMasks DefaultMasks(int bits) {
+  if (bits == 16) return {0x7C00, 0x03E0, 0x001F, 0};
+  return {0xFF0000, 0xFF00, 0xFF, bits == 32 ? 0xFF000000 : 0};
+}
+
+bool IsUsableMask(quint32 mask, int bits) {
+  return BitField::IsContiguous(mask) && (bits == 32 || mask >> bits == 0);
 }
 
 class LayoutReader {
@@ -82,9 +95,10 @@ class LayoutReader {
     return planes == 1 && IsValidDepth(layout_.bitsPerPixel, layout_.compression);
   }
 
-  // The table follows the information header; a short header with bit
-  // fields has their masks there instead. The pixels start at the file
-  // header's offset, or right after the table when the offset points into it.
+  // The colour table follows the information header. Bit fields have their
+  // masks there instead after a short header, and inside a longer one. The
+  // pixels start at the file header's offset, or right after the table or
+  // the masks when the offset points into them.
   bool ReadColours() {
     qint64 tableEnd = kFileHeaderBytes + headerBytes_;
     if (layout_.bitsPerPixel <= 8) {
@@ -97,22 +111,39 @@ class LayoutReader {
         layout_.colours.append(qRgb(uchar(entry[2]), uchar(entry[1]), uchar(entry[0])));
       }
       tableEnd += count * entryBytes;
-    } else if (layout_.compression == kBitFields && headerBytes_ < 108) {
+    } else if (layout_.compression != kBitFields) {
+      layout_.masks = DefaultMasks(layout_.bitsPerPixel);
+    } else if (headerBytes_ < kMasksInsideBytes) {
+      if (!ReadMasks(tableEnd)) return false;
       tableEnd += kMaskBytes;
+    } else if (!ReadMasks(kFileHeaderBytes + kWindowsHeaderBytes)) {
+      return false;
     }
     layout_.pixelsStart = std::max<qint64>(pixelsOffset_, tableEnd);
     return true;
   }
 
-  // Rows of an uncompressed picture are padded to four bytes; run-length
-  // encoded ones are checked as they are decoded.
+  // The red, green and blue masks start at byte at; the longer headers
+  // have alpha's after them.
+  bool ReadMasks(qint64 at) {
+    if (file_.size() < at + kMaskBytes) return false;
+    BmpMasks& masks = layout_.masks;
+    masks.red = Little<quint32>(file_, at);
+    masks.green = Little<quint32>(file_, at + 4);
+    masks.blue = Little<quint32>(file_, at + 8);
+    if (headerBytes_ >= kMasksInsideBytes) masks.alpha = Little<quint32>(file_, at + 12);
+    const int bits = layout_.bitsPerPixel;
+    return IsUsableMask(masks.red, bits) && IsUsableMask(masks.green, bits) &&
+           IsUsableMask(masks.blue, bits) && IsUsableMask(masks.alpha, bits);
+  }
+
+  // Run-length encoded rows are checked as they are decoded.
   bool IsCutShort() const {
     const QSize size = layout_.size;
     if (layout_.IsRunLength() || qint64{size.width()} * size.height() > kMaxPicturePixels) {
       return false;
     }
-    const qint64 rowBytes = (qint64{size.width()} * layout_.bitsPerPixel + 31) / 32 * 4;
-    return file_.size() < layout_.pixelsStart + rowBytes * size.height();
+    return file_.size() < layout_.pixelsStart + layout_.RowBytes() * size.height();
   }
 
   const QByteArrayView file_;

@@ -10,6 +10,15 @@
 
 namespace pellamy {
 
+// Where the channels of a 16-, 24- or 32-bit pixel lie in it, as read
+// little-endian; a zero mask is a channel the picture does not have.
+struct BmpMasks {
+  quint32 red = 0;
+  quint32 green = 0;
+  quint32 blue = 0;
+  quint32 alpha = 0;
+};
+
 // What a BMP's headers say, read the way the decoder reads them.
 struct BmpLayout {
   QSize size;            // upright; invalid when the headers cannot be read
@@ -17,6 +26,7 @@ struct BmpLayout {
   int bitsPerPixel = 0;
   int compression = 0;     // see IsRunLength
   QList<QRgb> colours;     // the colour table of a picture of 1 to 8 bits a pixel
+  BmpMasks masks;          // the channels of a picture of 16 to 32 bits a pixel
   qint64 pixelsStart = 0;  // where the pixel data begins
   // kDamaged for headers the decoder would misread and for rows of pixels
   // the file ends before. Left unset for a picture beyond the size limits,
@@ -25,11 +35,22 @@ struct BmpLayout {
 
   // Run-length encoded: 8 bits a pixel (compression 1) or 4 (compression 2).
   bool IsRunLength() const { return compression == 1 || compression == 2; }
+  // The bytes of an uncompressed row, padded to a multiple of four.
+  qint64 RowBytes() const { return (qint64{size.width()} * bitsPerPixel + 31) / 32 * 4; }
 };
 
 // Reads the file header, the information header (the old OS/2 one or any
-// of the Windows ones) and the colour table of the BMP in file, and checks
-// that an uncompressed one holds all its rows.
+// of the Windows ones) and the colour table or channel masks of the BMP in
+// file, and checks that an uncompressed one holds all its rows.
+//
+// Without bit fields the channels are the usual ones: 5-5-5 at 16 bits,
+// 8-8-8 at 24, and 8-8-8 with the top byte as alpha at 32, as browsers read
+// it. Bit fields come after a 40- or 64-byte header, or inside the 108- and
+// 124-byte ones, which also give an alpha mask. Masks may overlap (each
+// channel reads its own bits: three equal masks make a grey picture), but
+// a mask broken into several runs of bits, or reaching past the pixel's
+// bits, is refused as damaged: no encoder writes one, and no reading of it
+// could be the picture its maker meant.
 BmpLayout ReadBmpLayout(QByteArrayView file);
 
 }  // namespace pellamy

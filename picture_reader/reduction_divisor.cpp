@@ -7,7 +7,8 @@ namespace pellamy {
 int ReductionDivisor(int fullSide, int neededSide) {
   const int needed = std::max(neededSide, 1);
   int divisor = 1;
-  while (fullSide / (2 * divisor) >= needed) divisor *= 2;
+  // Divided in two steps: twice the divisor overflows for the longest sides.
+  while (fullSide / divisor / 2 >= needed) divisor *= 2;
   return divisor;
 }
 

@@ -1,47 +1,37 @@
 #include "picture_reader/run_length_bmp.h"
 
-#include "platform/byte_reader.h"
+#include <algorithm>
+
+#include "picture_reader/pixel_chunk.h"
 
 namespace pellamy {
 namespace {
 
 enum Escape : uchar { kEndOfLine = 0, kEndOfPicture = 1, kJump = 2 };
 
-// Puts pixels into the picture along the encoding's rows, the first row at
-// the bottom (or at the top for a top-down file). Pixels past the end of
-// a row are dropped, as are rows past the last.
-class PixelWriter {
- public:
-  PixelWriter(QImage& picture, bool topDown)
-      : bits_(picture.bits()),
-        bytesPerLine_(picture.bytesPerLine()),
-        width_(picture.width()),
-        height_(picture.height()),
-        topDown_(topDown) {}
+// Codes read between looks for a stop request, however few rows they end:
+// a file of runs that never end their row must not keep a stop waiting.
+constexpr int kCodesBetweenChecks = 1 << 16;
 
-  bool Done() const { return y_ >= height_; }
-  void NextLine() {
-    x_ = 0;
-    ++y_;
+// The encoded bytes, read one by one or in stretches; nothing past the end.
+class ByteStream {
+ public:
+  ByteStream(QByteArrayView file, qint64 start)
+      : data_(file.sliced(std::min(start, file.size()))) {}
+
+  std::optional<uchar> Next() {
+    if (at_ >= data_.size()) return std::nullopt;
+    return uchar(data_[at_++]);
   }
-  void Move(qint64 right, qint64 down) {
-    x_ += right;
-    y_ += down;
-  }
-  void Put(uchar index) {
-    if (x_ < width_ && !Done())
-      bits_[(topDown_ ? y_ : height_ - 1 - y_) * bytesPerLine_ + x_] = index;
-    ++x_;
+  std::optional<QByteArrayView> Take(qint64 bytes) {
+    if (data_.size() - at_ < bytes) return std::nullopt;
+    at_ += bytes;
+    return data_.sliced(at_ - bytes, bytes);
   }
 
  private:
-  uchar* const bits_;
-  const qint64 bytesPerLine_;
-  const qint64 width_;
-  const qint64 height_;
-  const bool topDown_;
-  qint64 x_ = 0;  // jumps can add up past any row
-  qint64 y_ = 0;
+  const QByteArrayView data_;
+  qint64 at_ = 0;
 };
 
 // The index of a run's i-th pixel: a byte at 8 bits a pixel, the high
@@ -51,52 +41,139 @@ uchar IndexAt(uchar packed, int i, bool fourBits) {
   return i % 2 == 0 ? packed >> 4 : packed & 0x0F;
 }
 
-// A run in absolute mode: count pixels given one by one, padded to a
-// whole number of 16-bit words.
-bool CopyPixels(ByteReader& in, int count, bool fourBits, PixelWriter& out) {
-  qint64 bytes = fourBits ? (count + 1) / 2 : count;
-  const QByteArray pixels = in.Read(bytes + bytes % 2);
-  if (pixels.size() < bytes + bytes % 2) return false;
-  for (int i = 0; i < count; ++i) {
-    out.Put(IndexAt(uchar(pixels[fourBits ? i / 2 : i]), i, fourBits));
-  }
-  return true;
-}
+// Hands pixels to the reducer along the encoding's rows, filling what the
+// encoding skips with the first colour. Its position may run past a row's
+// end, where pixels are dropped, and past the last row, where it is done.
+class RowWriter {
+ public:
+  RowWriter(const BmpLayout& layout, BoxReducer& reducer, RowProgress& progress)
+      : colours_(layout.colours),
+        width_(layout.size.width()),
+        height_(layout.size.height()),
+        reducer_(reducer),
+        progress_(progress) {}
 
-bool Decode(ByteReader& in, bool fourBits, PixelWriter& out) {
-  while (!out.Done()) {
-    const std::optional<uchar> count = in.Next();
-    const std::optional<uchar> value = in.Next();
+  bool Done() const { return y_ >= height_ || failure_; }
+  std::optional<LoadFailure> Failure() const { return failure_; }
+
+  // count pixels, the i-th naming colour indexOf(i).
+  template <typename IndexOf>
+  void Put(int count, IndexOf indexOf) {
+    const int landed = int(std::clamp<qint64>(width_ - x_, 0, count));
+    PixelChunk colours;
+    for (int i = 0; i < landed; ++i) {
+      const int index = indexOf(i);
+      if (index >= colours_.size()) {
+        failure_ = LoadFailure::kDamaged;
+        return;
+      }
+      colours[i] = colours_[index];
+    }
+    reducer_.Add(colours.data(), landed);
+    x_ += count;
+  }
+
+  void NextLine() {
+    SkipTo(width_);
+    reducer_.EndRow();
+    x_ = 0;
+    ++y_;
+    if (!progress_.Continue(y_)) failure_ = LoadFailure::kStopped;
+  }
+
+  void Jump(int right, int down) {
+    const qint64 target = x_ + right;
+    for (int i = 0; i < down && !Done(); ++i) NextLine();
+    if (!Done()) SkipTo(target);
+  }
+
+  void EndPicture() {
+    while (!Done()) NextLine();
+  }
+
+ private:
+  // Fills the row up to x (or its end) with the first colour.
+  void SkipTo(qint64 x) {
+    const qint64 end = std::min<qint64>(x, width_);
+    if (end > x_) reducer_.AddRun(colours_.first(), int(end - x_));
+    x_ = std::max(x_, x);
+  }
+
+  const QList<QRgb> colours_;
+  const int width_;
+  const int height_;
+  BoxReducer& reducer_;
+  RowProgress& progress_;
+  std::optional<LoadFailure> failure_;
+  qint64 x_ = 0;  // jumps and runs can add up past any row
+  int y_ = 0;
+};
+
+class RunLengthDecoder {
+ public:
+  RunLengthDecoder(QByteArrayView file, const BmpLayout& layout, RowWriter& out)
+      : in_(file, layout.pixelsStart), fourBits_(layout.bitsPerPixel == 4), out_(out) {}
+
+  std::optional<LoadFailure> Decode(RowProgress& progress) {
+    for (qint64 codes = 1; !out_.Done(); ++codes) {
+      if (codes % kCodesBetweenChecks == 0 && progress.StopRequested()) {
+        return LoadFailure::kStopped;
+      }
+      if (!DecodeCode()) return LoadFailure::kDamaged;
+    }
+    return out_.Failure();
+  }
+
+ private:
+  // One code: a run, or an escape. False when the data ends within it.
+  bool DecodeCode() {
+    const std::optional<uchar> count = in_.Next();
+    const std::optional<uchar> value = in_.Next();
     if (!count || !value) return false;
     if (*count > 0) {
-      for (int i = 0; i < *count; ++i) out.Put(IndexAt(*value, i, fourBits));
+      out_.Put(*count, [&](int i) { return IndexAt(*value, i, fourBits_); });
     } else if (*value == kEndOfLine) {
-      out.NextLine();
+      out_.NextLine();
     } else if (*value == kEndOfPicture) {
-      return true;
+      out_.EndPicture();
     } else if (*value == kJump) {
-      const std::optional<uchar> right = in.Next();
-      const std::optional<uchar> down = in.Next();
-      if (!right || !down) return false;
-      out.Move(*right, *down);
-    } else if (!CopyPixels(in, *value, fourBits, out)) {
-      return false;
+      return DecodeJump();
+    } else {
+      return CopyPixels(*value);
     }
+    return true;
   }
-  return true;
-}
+
+  bool DecodeJump() {
+    const std::optional<uchar> right = in_.Next();
+    const std::optional<uchar> down = in_.Next();
+    if (!right || !down) return false;
+    out_.Jump(*right, *down);
+    return true;
+  }
+
+  // Absolute mode: count pixels given one by one, padded to a whole
+  // number of 16-bit words.
+  bool CopyPixels(int count) {
+    const qint64 bytes = fourBits_ ? (count + 1) / 2 : count;
+    const std::optional<QByteArrayView> pixels = in_.Take(bytes + bytes % 2);
+    if (!pixels) return false;
+    out_.Put(count,
+             [&](int i) { return IndexAt(uchar((*pixels)[fourBits_ ? i / 2 : i]), i, fourBits_); });
+    return true;
+  }
+
+  ByteStream in_;
+  const bool fourBits_;
+  RowWriter& out_;
+};
 
 }  // namespace
 
-QImage DecodeRunLengthBmp(QIODevice& file, const BmpLayout& layout) {
-  QImage picture(layout.size, QImage::Format_Indexed8);
-  if (picture.isNull() || !file.seek(layout.pixelsStart)) return {};
-  picture.setColorTable(layout.colours);
-  picture.fill(0);
-  ByteReader in(file);
-  PixelWriter out(picture, layout.topDown);
-  if (!Decode(in, layout.bitsPerPixel == 4, out)) return {};
-  return picture;
+std::optional<LoadFailure> DecodeRunLengthBmp(QByteArrayView file, const BmpLayout& layout,
+                                              BoxReducer& reducer, RowProgress& progress) {
+  RowWriter out(layout, reducer, progress);
+  return RunLengthDecoder(file, layout, out).Decode(progress);
 }
 
 }  // namespace pellamy

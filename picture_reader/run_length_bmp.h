@@ -1,17 +1,25 @@
 #pragma once
 
-#include <QIODevice>
-#include <QImage>
+#include <QByteArrayView>
+#include <optional>
 
 #include "picture_reader/bmp_layout.h"
+#include "picture_reader/box_reducer.h"
+#include "picture_reader/load_failure.h"
+#include "picture_reader/row_progress.h"
 
 namespace pellamy {
 
-// Decodes a run-length encoded BMP whose layout has been read. Pixels the
+// Decodes the pixels of the run-length encoded BMP in file, whose layout
+// ReadBmpLayout has accepted, into reducer, row by row. Pixels the
 // encoding leaves out (its jumps and early ends of line or of the picture
-// mean "leave as it is") take the colour table's first colour, every time.
-// A null picture when the data ends before its end code and before the
-// last row: the file was cut short.
-QImage DecodeRunLengthBmp(QIODevice& file, const BmpLayout& layout);
+// mean "leave as it is") take the colour table's first colour, every time;
+// pixels past the end of a row are dropped, as are rows past the last.
+//
+// kDamaged when the data ends before its end code and before the last row
+// (the file was cut short) and when a pixel names a colour past the table;
+// kStopped when progress says so.
+std::optional<LoadFailure> DecodeRunLengthBmp(QByteArrayView file, const BmpLayout& layout,
+                                              BoxReducer& reducer, RowProgress& progress);
 
 }  // namespace pellamy

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QRgb>
+#include <array>
+
+namespace pellamy {
+
+// Row decoders turn a BMP's pixels into colours a chunk at a time, on the
+// stack, on their way to a BoxReducer: a long row needs no buffer of its own.
+inline constexpr int kChunkPixels = 1024;
+using PixelChunk = std::array<QRgb, kChunkPixels>;
+
+}  // namespace pellamy
