@@ -20,13 +20,18 @@ source "$source_dir/tools/virtual-display.sh"
 source "$source_dir/tests/game_driver.sh"
 start_virtual_display
 
-# A sanitized game accepts a library preloaded before its runtime.
-ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
-  LD_PRELOAD=$stuck_read PELLAMY_STUCK_FILE=$chosen PELLAMY_STUCK_LOG=$work/stuck "$game" &
-game_pid=$!
-trap 'kill -9 $game_pid $virtual_display_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+# A sanitized game accepts a library preloaded before its runtime. The
+# game gets a session bus of its own, as a desktop gives it: without one,
+# Qt's accessibility may wait for a bus to start.
+mkdir -m 700 "$work/runtime"
+XDG_RUNTIME_DIR=$work/runtime dbus-run-session -- env \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+  LD_PRELOAD="$stuck_read" PELLAMY_STUCK_FILE="$chosen" PELLAMY_STUCK_LOG="$work/stuck" "$game" &
+session=$!
+trap 'pkill -9 -P $session 2>/dev/null || true; kill -9 $session $virtual_display_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 
-window=$(wait_for_game_window)
+window=$(wait_for_game_window) || fail "the game window did not come up"
+game_pid=$(xdotool getwindowpid "$window")
 click_command 1                                                        # 设置…
 settings=$(wait_for_window '^设置游戏$')
 choose_picture "$settings" "$chosen"
