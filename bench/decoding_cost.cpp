@@ -7,7 +7,6 @@
 // reported, and the program fails.
 //   decoding_cost FILE.jpg...
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include "picture_reader/jpeg_decoder.h"
 #include "picture_reader/jpeg_decoding_cost.h"
 #include "picture_reader/jpeg_structure.h"
+#include "picture_reader/picture_file.h"
 #include "picture_reader/reduction_divisor.h"
 #include "ui/window_layout.h"
 
@@ -54,9 +54,10 @@ int main(int argc, char* argv[]) {
   std::printf("%-44s %5s %5s %11s %11s %6s\n", "file", "coding", "scans", "estimate ms",
               "decoding ms", "ratio");
   for (int i = 1; i < argc; ++i) {
-    QFile in(QString::fromLocal8Bit(argv[i]));
-    if (!in.open(QIODevice::ReadOnly)) continue;
-    const QByteArray file = in.readAll();
+    const QString path = QString::fromLocal8Bit(argv[i]);
+    QByteArray file;
+    LoadControl reading;
+    if (PictureFile(path).ReadAll(file, reading)) continue;  // not a regular file
     const JpegStructure structure = ReadJpegStructure(file);
     if (structure.refusal) continue;
     const double estimate = JpegDecodingCost(structure) / 1e6;
@@ -64,9 +65,10 @@ int main(int argc, char* argv[]) {
     if (decoding < 0) continue;
     fallsShort |= decoding > estimate;
     std::printf("%-44s %5s %5zu %11.1f %11.1f %6.2f%s\n",
-                qPrintable(QFileInfo(in.fileName()).fileName().left(44)),
+                qPrintable(QFileInfo(path).fileName().left(44)),
                 structure.arithmetic ? "arith" : "huff", structure.scans.size(), estimate,
                 decoding, decoding / estimate, decoding > estimate ? "  ESTIMATE SHORT" : "");
+    std::fflush(stdout);
   }
   return fallsShort ? 1 : 0;
 }

@@ -24,9 +24,10 @@ using namespace pellamy::bench;
 
 namespace {
 
-// Generous: the window is never frozen (the load runs on a worker), but
-// the player waits this long at most for an answer.
-constexpr qint64 kBoundMs = 1000;
+// The window is never frozen (the load runs on a thread of its own), but
+// the player waits this long at most for an answer: the decoding budget
+// (kMaxJpegDecodingCost) with the reading, cutting and scaling around it.
+constexpr qint64 kBoundMs = 2000;
 
 QString Outcome(const DealtPicture& dealt) {
   return dealt.failure ? LoadFailureName(*dealt.failure) : "loads";

@@ -3,21 +3,23 @@
 namespace pellamy {
 namespace {
 
+// Nanoseconds.
 struct CodingCost {
-  qint64 perBlock;  // nanoseconds for each block each scan visits
-  double perByte;   // nanoseconds for each byte of picture data
+  double perBlockVisited;
+  double perDataByte;
 };
-constexpr CodingCost kHuffman{12, 3.2};
-constexpr CodingCost kArithmetic{160, 44};
-constexpr double kPerCoefficientByte = 2.8;
+constexpr CodingCost kHuffman{108, 6.1};
+constexpr CodingCost kArithmetic{135, 260};
+constexpr double kPerCoefficientByte = 4.3;
+constexpr double kPerPicture = 5e6;  // setting up, whatever the size
 
 }  // namespace
 
 qint64 JpegDecodingCost(const JpegStructure& structure) {
   const CodingCost coding = structure.arithmetic ? kArithmetic : kHuffman;
-  double cost = kPerCoefficientByte * structure.coefficientBytes;
+  double cost = kPerPicture + kPerCoefficientByte * structure.coefficientBytes;
   for (const JpegScan& scan : structure.scans) {
-    cost += coding.perBlock * scan.blocks + coding.perByte * (scan.dataEnd - scan.dataStart);
+    cost += coding.perBlockVisited * scan.blocks + coding.perDataByte * (scan.dataEnd - scan.dataStart);
   }
   return qint64(cost);
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
+#include <cmath>
 #include <cstring>
 
 #include "tests/support/jpeg_encoding.h"
@@ -248,6 +249,27 @@ QByteArray Os2Bmp(const QImage& picture) {
   return BmpFile(Os2Header(picture.width(), picture.height(), 24), {}, Rows(picture, 24, false));
 }
 
+// A 32-bit BMP with bit fields of these widths for red, green and blue,
+// from the top bit down, each colour scaled to its width.
+QByteArray BitFieldBmp(const QImage& picture, int redBits, int greenBits, int blueBits) {
+  const auto scaled = [](int value, int bits) {
+    return quint32(std::lround(value * double((1u << bits) - 1) / 255));
+  };
+  QByteArray pixels;
+  for (int y = picture.height() - 1; y >= 0; --y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb colour = picture.pixel(x, y);
+      pixels += Little32(scaled(qRed(colour), redBits) << (greenBits + blueBits) |
+                         scaled(qGreen(colour), greenBits) << blueBits |
+                         scaled(qBlue(colour), blueBits));
+    }
+  }
+  const auto mask = [](int bits, int shift) { return Little32(((1ull << bits) - 1) << shift); };
+  const QByteArray masks = mask(redBits, greenBits + blueBits) + mask(greenBits, blueBits) +
+                           mask(blueBits, 0);
+  return BmpFile(WindowsHeader(picture.width(), picture.height(), 32, 3, 0), masks, pixels);
+}
+
 // Every refinement a scan script can make, component by component: each
 // coefficient's top bits first, then one bit a scan.
 std::vector<JpegScanScript> RefinementScans() {
@@ -466,6 +488,10 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
        }),
        kTooLarge,
        {}},
+      {"32-bit BMP with 11-11-10 bit fields", "bits-11-11-10.bmp",
+       Bytes([=] { return BitFieldBmp(blocks, 11, 11, 10); }), loads, blocks},
+      {"32-bit BMP with 7-18-7 bit fields", "bits-7-18-7.bmp",
+       Bytes([=] { return BitFieldBmp(blocks, 7, 18, 7); }), loads, blocks},
       // The costliest files to decode that are still pictures a player may
       // have, at full size: the loader's estimate of the cost must keep
       // each under its bound, or refuse it from its headers.
