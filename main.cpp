@@ -10,7 +10,6 @@
 #include "platform/chinese_ui.h"
 #include "platform/clock_random.h"
 #include "platform/command_line.h"
-#include "picture_reader/decoding_picture_loader.h"
 #include "platform/desktop_url_opener.h"
 #include "platform/qt_file_chooser.h"
 #include "platform/qt_message_box.h"

@@ -1,7 +1,7 @@
 #include "bench/deal_work.h"
 
-#include "pictures/grid_cutter.h"
 #include "picture_reader/load_picture.h"
+#include "pictures/grid_cutter.h"
 #include "pictures/picture_scaling.h"
 #include "ui/window_layout.h"
 

@@ -66,8 +66,8 @@ int main(int argc, char* argv[]) {
     fallsShort |= decoding > estimate;
     std::printf("%-44s %5s %5zu %11.1f %11.1f %6.2f%s\n",
                 qPrintable(QFileInfo(path).fileName().left(44)),
-                structure.arithmetic ? "arith" : "huff", structure.scans.size(), estimate,
-                decoding, decoding / estimate, decoding > estimate ? "  ESTIMATE SHORT" : "");
+                structure.arithmetic ? "arith" : "huff", structure.scans.size(), estimate, decoding,
+                decoding / estimate, decoding > estimate ? "  ESTIMATE SHORT" : "");
     std::fflush(stdout);
   }
   return fallsShort ? 1 : 0;

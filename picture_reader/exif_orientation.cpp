@@ -13,8 +13,7 @@ constexpr qsizetype kEntryBytes = 12;  // tag, type, count and value
 // Reads the numbers of TIFF data in the byte order its header names.
 class TiffReader {
  public:
-  explicit TiffReader(QByteArrayView tiff)
-      : tiff_(tiff), bigEndian_(tiff.startsWith("MM\0\x2A")) {}
+  explicit TiffReader(QByteArrayView tiff) : tiff_(tiff), bigEndian_(tiff.startsWith("MM\0\x2A")) {}
 
   bool IsTiff() const { return bigEndian_ || tiff_.startsWith("II\x2A\0"); }
   bool Holds(qint64 at, qint64 bytes) const { return at >= 0 && at + bytes <= tiff_.size(); }

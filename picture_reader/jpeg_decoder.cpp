@@ -1,13 +1,13 @@
 #include "picture_reader/jpeg_decoder.h"
 
 // jpeglib.h needs stdio.h's FILE and size_t first.
-#include <csetjmp>
-#include <cstdio>
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 #include <QtEndian>
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 
 #include "picture_reader/jpeg_warnings.h"
 
@@ -89,8 +89,8 @@ double DoneSoFar(const j_decompress_ptr info, const JpegStructure& structure) {
     }
   }
   const double input = all > 0 ? double(read) / all : 0;
-  const double output = info->output_height > 0 ? double(info->output_scanline) / info->output_height
-                                                : 0;
+  const double output =
+      info->output_height > 0 ? double(info->output_scanline) / info->output_height : 0;
   return kInputShare * input + (1 - kInputShare) * output;
 }
 
@@ -150,9 +150,9 @@ class JpegDecode {
     info_.scale_denom = divisor;
     info_.out_color_space = OutputColours(info_.jpeg_color_space);
     jpeg_start_decompress(&info_);
-    picture_ = QImage(info_.output_width, info_.output_height,
-                      info_.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8
-                                                             : QImage::Format_RGB32);
+    picture_ = QImage(
+        info_.output_width, info_.output_height,
+        info_.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (picture_.isNull()) Escape(reinterpret_cast<j_common_ptr>(&info_), LoadFailure::kTooLarge);
     while (info_.output_scanline < info_.output_height) ReadRows();
     jpeg_finish_decompress(&info_);  // reads on to the end marker, warning of stray bytes

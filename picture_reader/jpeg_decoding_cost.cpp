@@ -19,7 +19,8 @@ qint64 JpegDecodingCost(const JpegStructure& structure) {
   const CodingCost coding = structure.arithmetic ? kArithmetic : kHuffman;
   double cost = kPerPicture + kPerCoefficientByte * structure.coefficientBytes;
   for (const JpegScan& scan : structure.scans) {
-    cost += coding.perBlockVisited * scan.blocks + coding.perDataByte * (scan.dataEnd - scan.dataStart);
+    cost +=
+        coding.perBlockVisited * scan.blocks + coding.perDataByte * (scan.dataEnd - scan.dataStart);
   }
   return qint64(cost);
 }

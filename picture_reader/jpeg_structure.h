@@ -38,7 +38,7 @@ struct JpegScan {
 
 // What one walk over a JPEG's segments found, before any decoder sees it.
 struct JpegStructure {
-  QSize size;  // from the frame header; invalid without one
+  QSize size;               // from the frame header; invalid without one
   bool arithmetic = false;  // arithmetic rather than Huffman coded
   std::vector<JpegScan> scans;
   // What a decoder keeps of the whole picture between scans when the

@@ -1,9 +1,10 @@
 #include "picture_reader/jpeg_warnings.h"
 
 // jerror.h needs jpeglib.h, which needs stdio.h's FILE.
-#include <cstdio>
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
+
+#include <cstdio>
 
 namespace pellamy {
 namespace {
@@ -19,10 +20,10 @@ JpegWarning ClassifyJpegWarning(int code) {
   switch (code) {
     case JWRN_EXTRANEOUS_DATA:
       return JpegWarning::kStrayBytes;
-    case JWRN_ADOBE_XFORM:      // an unknown colour transform code: the usual one is assumed
-    case JWRN_JFIF_MAJOR:       // a JFIF version from the future
-    case JWRN_NOT_SEQUENTIAL:   // odd but unused fields in a baseline scan header
-    case JWRN_BOGUS_ICC:        // a broken colour profile, which the game does not use
+    case JWRN_ADOBE_XFORM:     // an unknown colour transform code: the usual one is assumed
+    case JWRN_JFIF_MAJOR:      // a JFIF version from the future
+    case JWRN_NOT_SEQUENTIAL:  // odd but unused fields in a baseline scan header
+    case JWRN_BOGUS_ICC:       // a broken colour profile, which the game does not use
       return JpegWarning::kHarmless;
     default:  // bad Huffman or arithmetic codes, data ending early, a marker where a
               // restart was due, an inconsistent progression, ...

@@ -68,8 +68,8 @@ PictureLoad LoadJpeg(QByteArrayView file, QSize neededSize, LoadControl& control
   const int divisor =
       std::min({kMaxJpegDivisor, ReductionDivisor(structure.size.width(), stored.width()),
                 ReductionDivisor(structure.size.height(), stored.height())});
-  const qint64 decodedBytes = 4 * qint64{structure.size.width() / divisor + 1} *
-                              (structure.size.height() / divisor + 1);
+  const qint64 decodedBytes =
+      4 * qint64{structure.size.width() / divisor + 1} * (structure.size.height() / divisor + 1);
   const qint64 allowance = kMaxDecodedBytes - file.size() - decodedBytes;
   if (structure.coefficientBytes > allowance) return PictureLoad::Refused(LoadFailure::kTooComplex);
   PictureLoad load = DecodeJpeg(file, structure, divisor, allowance, control);

@@ -82,8 +82,8 @@ std::optional<LoadFailure> PictureFile::ReadAll(QByteArray& bytes, LoadControl& 
       failure = LoadFailure::kStopped;
       break;
     }
-    const qint64 got = ReadAt(descriptor_, bytes.data() + done,
-                              std::min(kReadPieceBytes, size_ - done), done);
+    const qint64 got =
+        ReadAt(descriptor_, bytes.data() + done, std::min(kReadPieceBytes, size_ - done), done);
     if (got < 0) failure = LoadFailure::kCannotOpen;
     if (got == 0) failure = LoadFailure::kDamaged;
     done += std::max<qint64>(got, 0);

@@ -56,8 +56,8 @@ void PictureLoadThread::Start(std::shared_ptr<Job> job) {
 
 bool PictureLoadThread::Idle(std::chrono::milliseconds timeout) {
   std::unique_lock lock(shared_->mutex);
-  return shared_->settled.wait_for(
-      lock, timeout, [this] { return shared_->queue.empty() && !shared_->current; });
+  return shared_->settled.wait_for(lock, timeout,
+                                   [this] { return shared_->queue.empty() && !shared_->current; });
 }
 
 void PictureLoadThread::Serve(std::shared_ptr<Shared> shared) {

@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "pictures/picture_code.h"
 #include "pictures/image_list.h"
+#include "pictures/picture_code.h"
 
 namespace pellamy {
 

@@ -95,8 +95,9 @@ struct Game {
 
   // Clicks 设置…, then 使用载入图片 and 载入… in the dialog; once the
   // loader has been asked to load, runs whileLoading.
-  void Load(const std::function<void(SettingsDialog&)>& whileLoading,
-            const std::function<void(SettingsDialog&)>& after = [](SettingsDialog&) {}) {
+  void Load(
+      const std::function<void(SettingsDialog&)>& whileLoading,
+      const std::function<void(SettingsDialog&)>& after = [](SettingsDialog&) {}) {
     const WhileModal<SettingsDialog> whileOpen([&](SettingsDialog& dialog) {
       Click(Find(dialog, "Checkload"));
       QTimer::singleShot(0, &dialog, [&] { whileLoading(dialog); });

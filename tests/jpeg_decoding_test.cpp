@@ -2,12 +2,12 @@
 // means, stray bytes weighed against the scan they end, the cost of a
 // decode told from a file's structure, the memory libjpeg may take, and a
 // decode that stops when asked.
-#include <cstdio>
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 #include <QtTest>
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
 #include "picture_reader/jpeg_decoder.h"
@@ -40,12 +40,12 @@ class JpegDecodingTest : public QObject {
     QTest::addColumn<int>("code");
     QTest::addColumn<JpegWarning>("kind");
     QTest::newRow("stray bytes") << int(JWRN_EXTRANEOUS_DATA) << JpegWarning::kStrayBytes;
-    for (const int harmless : {JWRN_ADOBE_XFORM, JWRN_JFIF_MAJOR, JWRN_NOT_SEQUENTIAL,
-                               JWRN_BOGUS_ICC}) {
+    for (const int harmless :
+         {JWRN_ADOBE_XFORM, JWRN_JFIF_MAJOR, JWRN_NOT_SEQUENTIAL, JWRN_BOGUS_ICC}) {
       QTest::addRow("harmless %d", harmless) << harmless << JpegWarning::kHarmless;
     }
-    for (const int lost : {JWRN_HIT_MARKER, JWRN_HUFF_BAD_CODE, JWRN_ARITH_BAD_CODE,
-                           JWRN_JPEG_EOF, JWRN_MUST_RESYNC, JWRN_BOGUS_PROGRESSION}) {
+    for (const int lost : {JWRN_HIT_MARKER, JWRN_HUFF_BAD_CODE, JWRN_ARITH_BAD_CODE, JWRN_JPEG_EOF,
+                           JWRN_MUST_RESYNC, JWRN_BOGUS_PROGRESSION}) {
       QTest::addRow("lost %d", lost) << lost << JpegWarning::kPictureDataLost;
     }
     QTest::newRow("unknown") << int(JMSG_LASTMSGCODE) + 1 << JpegWarning::kPictureDataLost;

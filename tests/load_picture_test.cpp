@@ -1,10 +1,11 @@
+#include "picture_reader/load_picture.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "pictures/grid_cutter.h"
 #include "picture_reader/picture_limits.h"
-#include "picture_reader/load_picture.h"
 #include "picture_reader/reduction_divisor.h"
+#include "pictures/grid_cutter.h"
 #include "tests/support/hostile_files.h"
 #include "tests/support/picture_fixtures.h"
 

@@ -56,12 +56,12 @@ class PictureFileTest : public QObject {
       huge.replace(huge.indexOf("\xFF\xC0") + 5, 4, QByteArray::fromHex("4e204e20"));
       ReplaceWith(path, huge);
     }) << picture;
-    QTest::newRow("made longer")
-        << Change([](const QString& path) { QVERIFY(QFile::resize(path, 10'000'000)); })
-        << picture;
-    QTest::newRow("cut shorter")
-        << Change([](const QString& path) { QVERIFY(QFile::resize(path, 1000)); })
-        << std::optional(LoadFailure::kDamaged);
+    QTest::newRow("made longer") << Change([](const QString& path) {
+      QVERIFY(QFile::resize(path, 10'000'000));
+    }) << picture;
+    QTest::newRow("cut shorter") << Change([](const QString& path) {
+      QVERIFY(QFile::resize(path, 1000));
+    }) << std::optional(LoadFailure::kDamaged);
     QTest::newRow("rewritten shorter in place")
         << Change([](const QString& path) { RewriteWith(path, Encoded(kOther, "jpeg")); })
         << std::optional(LoadFailure::kDamaged);

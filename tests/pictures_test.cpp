@@ -2,10 +2,10 @@
 #include <QtTest>
 
 #include "pictures/builtin_pictures.h"
-#include "pictures/picture_code.h"
-#include "pictures/picture_store.h"
 #include "pictures/grid_cutter.h"
+#include "pictures/picture_code.h"
 #include "pictures/picture_scaling.h"
+#include "pictures/picture_store.h"
 
 using namespace pellamy;
 

@@ -26,11 +26,12 @@ start_virtual_display
 mkdir -m 700 "$work/runtime"
 XDG_RUNTIME_DIR=$work/runtime dbus-run-session -- env \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-  LD_PRELOAD="$stuck_read" PELLAMY_STUCK_FILE="$chosen" PELLAMY_STUCK_LOG="$work/stuck" "$game" &
+  LD_PRELOAD="$stuck_read" PELLAMY_STUCK_FILE="$chosen" PELLAMY_STUCK_LOG="$work/stuck" "$game" 2>"$work/game.log" &
 session=$!
 trap 'pkill -9 -P $session 2>/dev/null || true; kill -9 $session $virtual_display_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 
-window=$(wait_for_game_window) || fail "the game window did not come up"
+window=$(wait_for_game_window) ||
+  fail "the game window did not come up; the game said: $(cat "$work/game.log")"
 game_pid=$(xdotool getwindowpid "$window")
 click_command 1                                                        # 设置…
 settings=$(wait_for_window '^设置游戏$')

@@ -124,7 +124,8 @@ std::optional<PictureLoad> LoadInBackground(PictureLoadThread& loads, const QStr
   job->neededSize = neededSize;
   job->onDone = [waiter] {
     const std::lock_guard lock(waiter->mutex);
-    if (waiter->loop) QMetaObject::invokeMethod(waiter->loop, &QEventLoop::quit, Qt::QueuedConnection);
+    if (waiter->loop)
+      QMetaObject::invokeMethod(waiter->loop, &QEventLoop::quit, Qt::QueuedConnection);
   };
   bool closed = false;
   QObject::connect(&dialog, &QDialog::finished, &loop, [&] {

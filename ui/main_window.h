@@ -4,8 +4,8 @@
 #include <array>
 
 #include "board/board.h"
-#include "pictures/picture_store.h"
 #include "pictures/grid_cutter.h"
+#include "pictures/picture_store.h"
 #include "platform/services.h"
 
 namespace pellamy {

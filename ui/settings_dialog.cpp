@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "pictures/picture_store.h"
 #include "pictures/picture_scaling.h"
+#include "pictures/picture_store.h"
 #include "ui/background_picture_load.h"
 #include "ui/dialog_frame.h"
 #include "ui/image_view.h"
@@ -143,9 +143,8 @@ void SettingsDialog::OnLoadClicked() {
   const QString path =
       services_.files.ChooseFile(this, QStringLiteral("请选择游戏图片"), PictureFileFilters());
   if (path.isEmpty()) return;
-  const std::optional<PictureLoad> load =
-      LoadInBackground(services_.pictureLoads, path, PictureSizeNeeded(), *this, {cancelButton_},
-                       *preview_);
+  const std::optional<PictureLoad> load = LoadInBackground(
+      services_.pictureLoads, path, PictureSizeNeeded(), *this, {cancelButton_}, *preview_);
   if (!load) return;
   if (load->failure) {
     services_.messages.Show(this, LoadFailureText(*load->failure, path), LoadFailureTitle());

@@ -105,7 +105,9 @@ QByteArray WithStrayBytes(const QByteArray& jpeg, int count) {
 }
 // The first third of the file, then its end marker: the picture data
 // ends early, as a decoder sees it.
-QByteArray CutToAThird(const QByteArray& jpeg) { return jpeg.left(jpeg.size() / 3) + jpeg.right(2); }
+QByteArray CutToAThird(const QByteArray& jpeg) {
+  return jpeg.left(jpeg.size() / 3) + jpeg.right(2);
+}
 // Zero bytes before the end marker, as some encoders leave.
 QByteArray PaddedBeforeTheEnd(const QByteArray& jpeg, int count) {
   return jpeg.chopped(2) + QByteArray(count, '\0') + jpeg.right(2);
@@ -134,7 +136,8 @@ QByteArray WithBadCodes(const QByteArray& jpeg) {
 // The first refinement scan of the DC coefficients refining a bit above
 // the one the scans before it left.
 QByteArray WithInconsistentProgression(QByteArray jpeg) {
-  for (qsizetype scan = jpeg.indexOf("\xFF\xDA"); scan >= 0; scan = jpeg.indexOf("\xFF\xDA", scan + 2)) {
+  for (qsizetype scan = jpeg.indexOf("\xFF\xDA"); scan >= 0;
+       scan = jpeg.indexOf("\xFF\xDA", scan + 2)) {
     const int components = uchar(jpeg[scan + 4]);
     const qsizetype spectrum = scan + 5 + 2 * components;
     const bool dcRefinement = jpeg[spectrum] == 0 && (uchar(jpeg[spectrum + 2]) >> 4) > 0;
@@ -259,14 +262,14 @@ QByteArray BitFieldBmp(const QImage& picture, int redBits, int greenBits, int bl
   for (int y = picture.height() - 1; y >= 0; --y) {
     for (int x = 0; x < picture.width(); ++x) {
       const QRgb colour = picture.pixel(x, y);
-      pixels += Little32(scaled(qRed(colour), redBits) << (greenBits + blueBits) |
-                         scaled(qGreen(colour), greenBits) << blueBits |
-                         scaled(qBlue(colour), blueBits));
+      pixels +=
+          Little32(scaled(qRed(colour), redBits) << (greenBits + blueBits) |
+                   scaled(qGreen(colour), greenBits) << blueBits | scaled(qBlue(colour), blueBits));
     }
   }
   const auto mask = [](int bits, int shift) { return Little32(((1ull << bits) - 1) << shift); };
-  const QByteArray masks = mask(redBits, greenBits + blueBits) + mask(greenBits, blueBits) +
-                           mask(blueBits, 0);
+  const QByteArray masks =
+      mask(redBits, greenBits + blueBits) + mask(greenBits, blueBits) + mask(blueBits, 0);
   return BmpFile(WindowsHeader(picture.width(), picture.height(), 32, 3, 0), masks, pixels);
 }
 
@@ -424,7 +427,8 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
        }),
        kTooLarge,
        {}},
-      {"scanner JPEG padded before its restart markers", "scan.jpg",
+      {"scanner JPEG padded before its restart markers",
+       "scan.jpg",
        Bytes([=] {
          JpegEncoding scanner;
          scanner.colours = JpegEncoding::Colours::kGrey;
@@ -432,44 +436,71 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
          const QImage page = NoisePicture(full ? QSize(1744, 2464) : QSize(320, 480));
          return PaddedBeforeRestarts(EncodeJpeg(page, scanner), 585, 2634);
        }),
-       loads, {}},
-      {"photo with 100 zero bytes before its end marker", "pad-100.jpg",
-       Bytes([=] { return PaddedBeforeTheEnd(photo, 100); }), loads, {}},
-      {"photo with 4096 zero bytes before its end marker", "pad-4096.jpg",
-       Bytes([=] { return PaddedBeforeTheEnd(photo, 4096); }), loads, {}},
-      {"photo with 200 zero bytes before a header segment", "pad-header.jpg",
-       Bytes([=] { return WithStrayBytes(photo, 200); }), loads, {}},
-      {"stray byte, then cut short", "stray-cut.jpg",
-       Bytes([=] { return CutToAThird(strayPhoto); }), kDamaged, {}, 0.5},
-      {"stray byte, then a zeroed stretch", "stray-zeroed.jpg",
+       loads,
+       {}},
+      {"photo with 100 zero bytes before its end marker",
+       "pad-100.jpg",
+       Bytes([=] { return PaddedBeforeTheEnd(photo, 100); }),
+       loads,
+       {}},
+      {"photo with 4096 zero bytes before its end marker",
+       "pad-4096.jpg",
+       Bytes([=] { return PaddedBeforeTheEnd(photo, 4096); }),
+       loads,
+       {}},
+      {"photo with 200 zero bytes before a header segment",
+       "pad-header.jpg",
+       Bytes([=] { return WithStrayBytes(photo, 200); }),
+       loads,
+       {}},
+      {"stray byte, then cut short",
+       "stray-cut.jpg",
+       Bytes([=] { return CutToAThird(strayPhoto); }),
+       kDamaged,
+       {},
+       0.5},
+      {"stray byte, then a zeroed stretch",
+       "stray-zeroed.jpg",
        Bytes([=] {
          return Overwritten(strayPhoto, strayPhoto.size() / 4, strayPhoto.size() * 3 / 4, '\0');
        }),
-       kDamaged, {}, 0.9},
-      {"stray byte, then bad Huffman codes", "stray-bad-codes.jpg",
+       kDamaged,
+       {},
+       0.9},
+      {"stray byte, then bad Huffman codes",
+       "stray-bad-codes.jpg",
        Bytes([=] {
          JpegEncoding tight;
          tight.optimizedTables = true;
          return WithBadCodes(WithStrayBytes(EncodeJpeg(blocksOfNine, tight), 1));
        }),
-       kDamaged, {}, 0.6},
-      {"stray byte, then an inconsistent progression", "stray-progression.jpg",
+       kDamaged,
+       {},
+       0.6},
+      {"stray byte, then an inconsistent progression",
+       "stray-progression.jpg",
        Bytes([=] {
          JpegEncoding progressive;
          progressive.progressive = true;
          return WithInconsistentProgression(
              WithStrayBytes(EncodeJpeg(NoisePicture(blocksOfNine.size()), progressive), 1));
        }),
-       kDamaged, {}, 0.9},
-      {"arithmetic-coded photo cut to a third", "arithmetic-cut.jpg",
+       kDamaged,
+       {},
+       0.9},
+      {"arithmetic-coded photo cut to a third",
+       "arithmetic-cut.jpg",
        Bytes([=] {
          JpegEncoding arithmetic;
          arithmetic.arithmetic = true;
          const QByteArray file = EncodeJpeg(NoisePicture(blocksOfNine.size()), arithmetic);
          return file.left(file.size() / 3);
        }),
-       kDamaged, {}, 0.5},
-      {"progressive arithmetic-coded 7800 x 7800 with every refinement scan", "refined.jpg",
+       kDamaged,
+       {},
+       0.5},
+      {"progressive arithmetic-coded 7800 x 7800 with every refinement scan",
+       "refined.jpg",
        Bytes([=] {
          JpegEncoding refined;
          refined.arithmetic = true;
@@ -479,7 +510,8 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
          flat.fill(QColor(90, 140, 200));
          return EncodeJpeg(flat, refined);
        }),
-       tooComplexWhenFull, {}},
+       tooComplexWhenFull,
+       {}},
       // Its decoded size does not fit in 64 bits.
       {"top-down BMP claiming 2147483647 x 2147483647",
        "vast.bmp",
@@ -495,9 +527,11 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
       // The costliest files to decode that are still pictures a player may
       // have, at full size: the loader's estimate of the cost must keep
       // each under its bound, or refuse it from its headers.
-      {"48-megapixel progressive photo", "progressive-48mp.jpg",
+      {"48-megapixel progressive photo",
+       "progressive-48mp.jpg",
        Bytes([=] { return CostlyJpeg(full ? QSize(8000, 6000) : QSize(400, 300), Progressive); }),
-       loads, {}},
+       loads,
+       {}},
       {"8000 x 8000 photo with full-resolution colour and 16 MiB of comments",
        "comments-64mp.jpg",
        Bytes([=] {
@@ -506,20 +540,26 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
          return AfterStart(CostlyJpeg(full ? QSize(8000, 8000) : QSize(400, 400), FullColour),
                            comments);
        }),
-       loads, {}},
-      {"8000 x 8000 photo with full-resolution colour at the highest quality", "dense-64mp.jpg",
+       loads,
+       {}},
+      {"8000 x 8000 photo with full-resolution colour at the highest quality",
+       "dense-64mp.jpg",
        Bytes([=] { return CostlyJpeg(full ? QSize(8000, 8000) : QSize(400, 400), Densest); }),
-       loads, {}},
-      {"arithmetic-coded 7800 x 7800 photo at the highest quality", "dense-arithmetic.jpg",
+       loads,
+       {}},
+      {"arithmetic-coded 7800 x 7800 photo at the highest quality",
+       "dense-arithmetic.jpg",
        Bytes([=] {
          return CostlyJpeg(full ? QSize(7800, 7800) : QSize(400, 400), DensestArithmetic);
        }),
-       tooComplexWhenFull, {}},
-      {"progressive 7800 x 7800 with every refinement scan", "refined-huffman.jpg",
-       Bytes([=] {
-         return CostlyJpeg(full ? QSize(7800, 7800) : QSize(400, 400), EveryRefinement);
-       }),
-       tooComplexWhenFull, {}},
+       tooComplexWhenFull,
+       {}},
+      {"progressive 7800 x 7800 with every refinement scan",
+       "refined-huffman.jpg",
+       Bytes(
+           [=] { return CostlyJpeg(full ? QSize(7800, 7800) : QSize(400, 400), EveryRefinement); }),
+       tooComplexWhenFull,
+       {}},
   };
 }
 

@@ -1,10 +1,10 @@
 #include "tests/support/jpeg_encoding.h"
 
 // jpeglib.h needs stdio.h's FILE and size_t first.
-#include <cstdio>
 #include <jpeglib.h>
 
 #include <QColor>
+#include <cstdio>
 #include <cstdlib>
 
 namespace pellamy::testing {
@@ -56,9 +56,9 @@ void SetScans(jpeg_compress_struct& info, const JpegEncoding& encoding) {
     if (encoding.progressive) jpeg_simple_progression(&info);
     return;
   }
-  auto* scans = static_cast<jpeg_scan_info*>((*info.mem->alloc_small)(
-      reinterpret_cast<j_common_ptr>(&info), JPOOL_PERMANENT,
-      sizeof(jpeg_scan_info) * encoding.scans.size()));
+  auto* scans = static_cast<jpeg_scan_info*>(
+      (*info.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&info), JPOOL_PERMANENT,
+                               sizeof(jpeg_scan_info) * encoding.scans.size()));
   for (std::size_t i = 0; i < encoding.scans.size(); ++i) {
     const JpegScanScript& script = encoding.scans[i];
     scans[i].comps_in_scan = int(script.components.size());

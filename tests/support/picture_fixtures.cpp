@@ -158,15 +158,29 @@ std::vector<GoodFixture> GoodFixtures() {
       {"JPEG with restart markers", "restarts.jpg",
        Written(upright, [](JpegEncoding& e) { e.restartRows = 1; }), upright},
       {"full-resolution colour", "444.jpg",
-       Written(upright, [](JpegEncoding& e) { e.lumaSampling = {1, 1}; }), upright},
+       Written(upright,
+               [](JpegEncoding& e) {
+                 e.lumaSampling = {1, 1};
+               }),
+       upright},
       {"colour a quarter as wide", "411.jpg",
-       Written(upright, [](JpegEncoding& e) { e.lumaSampling = {4, 1}; }), upright},
+       Written(upright,
+               [](JpegEncoding& e) {
+                 e.lumaSampling = {4, 1};
+               }),
+       upright},
       {"colour half as high only", "440.jpg",
-       Written(upright, [](JpegEncoding& e) { e.lumaSampling = {1, 2}; }), upright},
+       Written(upright,
+               [](JpegEncoding& e) {
+                 e.lumaSampling = {1, 2};
+               }),
+       upright},
       {"CMYK JPEG", "cmyk.jpg",
-       Written(upright, [](JpegEncoding& e) { e.colours = JpegEncoding::Colours::kCmyk; }), upright},
+       Written(upright, [](JpegEncoding& e) { e.colours = JpegEncoding::Colours::kCmyk; }),
+       upright},
       {"YCCK JPEG", "ycck.jpg",
-       Written(upright, [](JpegEncoding& e) { e.colours = JpegEncoding::Colours::kYcck; }), upright},
+       Written(upright, [](JpegEncoding& e) { e.colours = JpegEncoding::Colours::kYcck; }),
+       upright},
       {"phone photo on its side, EXIF says turn it", "phone.jpg",
        WithExif(Encoded(onItsSide, "jpeg"), 6), upright},
       {"upper-case extension", "IMG_0001.JPG", jpeg, upright},
