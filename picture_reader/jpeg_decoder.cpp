@@ -1,13 +1,16 @@
 #include "picture_reader/jpeg_decoder.h"
 
-// jpeglib.h needs stdio.h's FILE and size_t first.
-#include <jerror.h>
+// libjpeg's headers need stdio.h's FILE and size_t first, and jerror.h
+// needs jpeglib.h.
+// clang-format off
+#include <cstdio>
 #include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
 
 #include <QtEndian>
 #include <algorithm>
 #include <csetjmp>
-#include <cstdio>
 
 #include "picture_reader/jpeg_warnings.h"
 

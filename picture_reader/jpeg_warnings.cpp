@@ -1,10 +1,12 @@
 #include "picture_reader/jpeg_warnings.h"
 
-// jerror.h needs jpeglib.h, which needs stdio.h's FILE.
-#include <jerror.h>
-#include <jpeglib.h>
-
+// libjpeg's headers need stdio.h's FILE and size_t first, and jerror.h
+// needs jpeglib.h.
+// clang-format off
 #include <cstdio>
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
 
 namespace pellamy {
 namespace {

@@ -2,12 +2,17 @@
 // means, stray bytes weighed against the scan they end, the cost of a
 // decode told from a file's structure, the memory libjpeg may take, and a
 // decode that stops when asked.
-#include <jerror.h>
+
+// libjpeg's headers need stdio.h's FILE and size_t first, and jerror.h
+// needs jpeglib.h.
+// clang-format off
+#include <cstdio>
 #include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
 
 #include <QtTest>
 #include <atomic>
-#include <cstdio>
 #include <thread>
 
 #include "picture_reader/jpeg_decoder.h"

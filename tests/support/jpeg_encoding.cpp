@@ -1,10 +1,12 @@
 #include "tests/support/jpeg_encoding.h"
 
 // jpeglib.h needs stdio.h's FILE and size_t first.
+// clang-format off
+#include <cstdio>
 #include <jpeglib.h>
+// clang-format on
 
 #include <QColor>
-#include <cstdio>
 #include <cstdlib>
 
 namespace pellamy::testing {
