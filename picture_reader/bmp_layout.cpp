@@ -14,15 +14,25 @@ namespace {
 constexpr int kFileHeaderBytes = 14;
 constexpr int kOldHeaderBytes = 12;  // OS/2 1.x: 16-bit sizes, 3-byte colours
 constexpr int kWindowsHeaderBytes = 40;
-constexpr int kMaskBytes = 12;          // bit-field masks after a short header
-constexpr int kMasksInsideBytes = 108;  // headers this long hold the masks, alpha included
+constexpr int kOs2HeaderBytes = 64;  // OS/2 2.x: the Windows fields, then its own
+constexpr int kMaskBytes = 12;       // red, green and blue bit-field masks
 constexpr int kBitFields = 3;
 
-// The information header sizes the decoder knows: Windows 3, OS/2 2.x,
-// Windows 4 and 5. Others (the rare 52- and 56-byte ones included) it
-// misreads as the old OS/2 header.
+// The information header sizes writers use: OS/2 1.x and 2.x, Windows 3,
+// 4 and 5, and the Windows 3 header with its masks inside (52 bytes) and
+// alpha's too (56).
 bool IsKnownHeaderSize(quint32 bytes) {
-  return bytes == kOldHeaderBytes || bytes == 40 || bytes == 64 || bytes == 108 || bytes == 124;
+  return bytes == kOldHeaderBytes || bytes == kWindowsHeaderBytes || bytes == 52 || bytes == 56 ||
+         bytes == kOs2HeaderBytes || bytes == 108 || bytes == 124;
+}
+
+// Headers from 52 bytes on hold the masks after the Windows 3 fields, and
+// from 56 bytes on alpha's too; OS/2's has fields of its own there.
+bool HoldsMasks(quint32 headerBytes) {
+  return headerBytes >= kWindowsHeaderBytes + kMaskBytes && headerBytes != kOs2HeaderBytes;
+}
+bool HoldsAlphaMask(quint32 headerBytes) {
+  return HoldsMasks(headerBytes) && headerBytes >= kWindowsHeaderBytes + kMaskBytes + 4;
 }
 
 bool IsValidDepth(int bits, int compression) {
@@ -113,7 +123,7 @@ class LayoutReader {
       tableEnd += count * entryBytes;
     } else if (layout_.compression != kBitFields) {
       layout_.masks = DefaultMasks(layout_.bitsPerPixel);
-    } else if (headerBytes_ < kMasksInsideBytes) {
+    } else if (!HoldsMasks(headerBytes_)) {
       if (!ReadMasks(tableEnd)) return false;
       tableEnd += kMaskBytes;
     } else if (!ReadMasks(kFileHeaderBytes + kWindowsHeaderBytes)) {
@@ -131,7 +141,7 @@ class LayoutReader {
     masks.red = Little<quint32>(file_, at);
     masks.green = Little<quint32>(file_, at + 4);
     masks.blue = Little<quint32>(file_, at + 8);
-    if (headerBytes_ >= kMasksInsideBytes) masks.alpha = Little<quint32>(file_, at + 12);
+    if (HoldsAlphaMask(headerBytes_)) masks.alpha = Little<quint32>(file_, at + 12);
     const int bits = layout_.bitsPerPixel;
     return IsUsableMask(masks.red, bits) && IsUsableMask(masks.green, bits) &&
            IsUsableMask(masks.blue, bits) && IsUsableMask(masks.alpha, bits);

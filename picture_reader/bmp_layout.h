@@ -45,8 +45,9 @@ struct BmpLayout {
 //
 // Without bit fields the channels are the usual ones: 5-5-5 at 16 bits,
 // 8-8-8 at 24, and 8-8-8 with the top byte as alpha at 32, as browsers read
-// it. Bit fields come after a 40- or 64-byte header, or inside the 108- and
-// 124-byte ones, which also give an alpha mask. Masks may overlap (each
+// it. Bit fields come after a 40- or 64-byte header, or inside the 52-,
+// 56-, 108- and 124-byte ones, all but the first of which also give an
+// alpha mask. Masks may overlap (each
 // channel reads its own bits: three equal masks make a grey picture), but
 // a mask broken into several runs of bits, or reaching past the pixel's
 // bits, is refused as damaged: no encoder writes one, and no reading of it

@@ -49,12 +49,14 @@ QByteArray WindowsHeader(qint64 width, qint64 height, int bits, int compression 
          Little32(0);
 }
 
-// The 108- or 124-byte header with bit fields, the masks inside it.
+// A header of 52, 56, 108 or 124 bytes with bit fields, the masks (and
+// from 56 bytes on alpha's) inside it.
 QByteArray LongHeader(int bytes, QSize size, int bits, const BmpMasks& masks) {
   const QByteArray start = WindowsHeader(size.width(), size.height(), bits, 3);
   const QByteArray inside = Little32(masks.red) + Little32(masks.green) + Little32(masks.blue) +
                             Little32(masks.alpha) + "BGRs";
-  return Little32(bytes) + start.mid(4) + inside + QByteArray(bytes - 60, '\0');
+  return Little32(bytes) + start.mid(4) + inside.left(bytes - 40) +
+         QByteArray(std::max(0, bytes - 60), '\0');
 }
 
 QByteArray MasksAfterHeader(const BmpMasks& masks) {
@@ -141,7 +143,7 @@ Values WithoutAlpha(Values rows, quint32 alphaMask) {
 }
 
 // Where a picture of 16 or 32 bits a pixel has its masks.
-enum class Masks { kNone, kAfterHeader, kInside108, kInside124 };
+enum class Masks { kNone, kAfterHeader, kInside52, kInside56, kInside108, kInside124 };
 
 QByteArray WordsFile(Masks where, int bits, const BmpMasks& masks, const Values& pixels) {
   const QSize size(int(pixels.first().size()), int(pixels.size()));
@@ -152,6 +154,10 @@ QByteArray WordsFile(Masks where, int bits, const BmpMasks& masks, const Values&
     case Masks::kAfterHeader:
       return BmpFile(WindowsHeader(size.width(), size.height(), bits, 3), MasksAfterHeader(masks),
                      rows);
+    case Masks::kInside52:
+      return BmpFile(LongHeader(52, size, bits, masks), {}, rows);
+    case Masks::kInside56:
+      return BmpFile(LongHeader(56, size, bits, masks), {}, rows);
     case Masks::kInside108:
       return BmpFile(LongHeader(108, size, bits, masks), {}, rows);
     case Masks::kInside124:
@@ -372,6 +378,10 @@ class BmpDecoderTest : public QObject {
     AddWords("1-1-1-1, inside a 108-byte header", Masks::kInside108, 16, {0x4, 0x2, 0x1, 0x8},
              TestPixels(16));
     AddWords("5-6-5", Masks::kAfterHeader, 16, {0xF800, 0x07E0, 0x001F, 0}, TestPixels(16));
+    AddWords("5-6-5, inside a 52-byte header", Masks::kInside52, 16, {0xF800, 0x07E0, 0x001F, 0},
+             TestPixels(16));
+    AddWords("4-4-4-4, inside a 56-byte header", Masks::kInside56, 16,
+             {0x0F00, 0x00F0, 0x000F, 0xF000}, TestPixels(16));
     const BmpMasks argb{0xFF0000, 0xFF00, 0xFF, 0xFF000000};
     AddWords("8-8-8-8 with alpha zero everywhere, inside a 108-byte header", Masks::kInside108, 32,
              argb, WithoutAlpha(TestPixels(32), argb.alpha));

@@ -20,11 +20,12 @@ source "$source_dir/tools/virtual-display.sh"
 source "$source_dir/tests/game_driver.sh"
 start_virtual_display
 
-# A sanitized game accepts a library preloaded before its runtime. The
-# game gets a session bus of its own, as a desktop gives it: without one,
-# Qt's accessibility may wait for a bus to start.
+# The game shows on the virtual display, whatever the tests run with, and
+# gets a session bus of its own, as a desktop gives it: without one, Qt's
+# accessibility may wait for a bus to start. A sanitized game accepts a
+# library preloaded before its runtime.
 mkdir -m 700 "$work/runtime"
-XDG_RUNTIME_DIR=$work/runtime dbus-run-session -- env \
+XDG_RUNTIME_DIR=$work/runtime dbus-run-session -- env QT_QPA_PLATFORM=xcb \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
   LD_PRELOAD="$stuck_read" PELLAMY_STUCK_FILE="$chosen" PELLAMY_STUCK_LOG="$work/stuck" "$game" 2>"$work/game.log" &
 session=$!
