@@ -52,9 +52,10 @@ std::optional<LoadFailure> Refusal(QSize size, std::optional<LoadFailure> layout
   return layoutRefusal;
 }
 
-// Decoded at the reduced size libjpeg produces while it decodes. While it
-// does, the game holds the file, the decoded picture and, for a file of
-// several scans, the whole picture's coefficients.
+// Decoded at the reduced size libjpeg produces while it decodes. The game
+// holds the file, the decoded picture and its upright copy and, for a file
+// of several scans, the whole picture's coefficients, which libjpeg keeps
+// to what the rest leaves of the budget.
 PictureLoad LoadJpeg(QByteArrayView file, QSize neededSize, LoadControl& control) {
   const JpegStructure structure = ReadJpegStructure(file);
   if (const auto refusal = Refusal(structure.size, structure.refusal)) {
@@ -70,7 +71,7 @@ PictureLoad LoadJpeg(QByteArrayView file, QSize neededSize, LoadControl& control
                 ReductionDivisor(structure.size.height(), stored.height())});
   const qint64 decodedBytes =
       4 * qint64{structure.size.width() / divisor + 1} * (structure.size.height() / divisor + 1);
-  const qint64 allowance = kMaxDecodedBytes - file.size() - decodedBytes;
+  const qint64 allowance = kMaxDecodedBytes - file.size() - 2 * decodedBytes;
   if (structure.coefficientBytes > allowance) return PictureLoad::Refused(LoadFailure::kTooComplex);
   PictureLoad load = DecodeJpeg(file, structure, divisor, allowance, control);
   if (!load.failure) load.picture = Upright(load.picture, orientation);

@@ -17,12 +17,13 @@ inline constexpr qint64 kMaxPicturePixels = 64'000'000;
 // short video some phones append to a photo.
 inline constexpr qint64 kMaxPictureFileBytes = kMaxPicturePixels * 5;
 
-// The most memory decoding one picture may take: the pixels as the
-// decoder writes them at the size it decodes to, and a multi-scan JPEG's
-// coefficients of the whole picture besides. Every picture within the
-// pixel limit fits but a progressive JPEG of more than about 50
-// megapixels with full-resolution colour, so the game holds well under
-// 512 MiB at its peak whatever file it is given.
+// The most memory loading one picture may take: the file's bytes, the
+// pixels as the decoder writes them at the size it decodes to and any copy
+// of them, and a multi-scan JPEG's coefficients of the whole picture. Every
+// picture within the pixel limit fits but a progressive JPEG of more than
+// about 50 megapixels with full-resolution colour, so the game, which
+// takes about 35 MiB before it loads anything, holds under 512 MiB at its
+// peak whatever file it is given.
 inline constexpr qint64 kMaxDecodedBytes = qint64{384} << 20;
 
 // Nine pieces need at least one pixel each way. Smaller pictures are
