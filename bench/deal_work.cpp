@@ -1,8 +1,8 @@
 #include "bench/deal_work.h"
 
 #include "picture_reader/load_picture.h"
-#include "pictures/grid_cutter.h"
 #include "pictures/picture_scaling.h"
+#include "pictures/pieces.h"
 #include "ui/window_layout.h"
 
 namespace pellamy::bench {
@@ -19,10 +19,7 @@ DealtPicture LoadAndDeal(const QString& path) {
   const PictureLoad load = LoadPicture(path, kBoardSize, control);
   if (load.failure) return {load.failure, {}, {}};
   DealtPicture dealt;
-  GridCutter cutter;
-  cutter.SetGrid(3, 3);
-  cutter.SetPicture(load.picture, kCellSize, kPixelRatio);
-  for (int piece = 0; piece < kGridCells; ++piece) dealt.pieces[piece] = cutter.Cell(piece);
+  dealt.pieces = CutIntoPieces(load.picture, kCellSize, kPixelRatio);
   dealt.preview = StretchForView(load.picture, kPreviewRect.size(), kPixelRatio);
   return dealt;
 }

@@ -2,11 +2,10 @@
 
 #include <QImage>
 #include <QString>
-#include <array>
 #include <optional>
 
-#include "board/board.h"
 #include "picture_reader/load_failure.h"
+#include "pictures/pieces.h"
 
 namespace pellamy::bench {
 
@@ -15,7 +14,7 @@ namespace pellamy::bench {
 // pieces and the preview as a deal does, at a device pixel ratio of 1.
 struct DealtPicture {
   std::optional<LoadFailure> failure;
-  std::array<QImage, kGridCells> pieces;
+  Pieces pieces;
   QImage preview;
 };
 

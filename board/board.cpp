@@ -23,18 +23,21 @@ void Board::NewGame(const Arrangement& pieces) {
 ClickOutcome Board::Click(int cell) {
   assert(cell >= 0 && cell < kCellCount);
   if (!active_) return {};
-  lastMove_.reset();
+  ClickOutcome outcome;
   for (int to : kNeighbours[cell]) {
-    if (MoveElement(cell, to)) break;
+    if (MoveElement(cell, to)) {
+      outcome.move = Move{cell, to};
+      break;
+    }
   }
-  return {lastMove_, cell == kExtraCell && CheckFinish()};
+  outcome.finished = cell == kExtraCell && CheckFinish();
+  return outcome;
 }
 
 bool Board::MoveElement(int from, int to) {
   if (!IsFull(from) || IsFull(to)) return false;
   cells_[to] = cells_[from];
   cells_[from] = kEmpty;
-  lastMove_ = Move{from, to};
   return true;
 }
 

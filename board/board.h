@@ -56,8 +56,6 @@ class Board {
   // Whether the board takes moves: from every deal until the puzzle is
   // solved.
   bool Active() const { return active_; }
-  // Whether the last click on the active board moved a piece.
-  bool Moved() const { return lastMove_.has_value(); }
   // Whether the player has dealt with New game since the program started.
   bool Started() const { return started_; }
 
@@ -68,7 +66,6 @@ class Board {
   Cells cells_;
   bool active_ = true;
   bool started_ = false;
-  std::optional<Move> lastMove_;
 };
 
 }  // namespace pellamy

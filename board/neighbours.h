@@ -34,8 +34,9 @@ class Neighbours {
 
 // Where a click on each cell may slide its piece. Only one cell is ever
 // empty, so at most one of them can take it; the order only decides
-// between several empty cells, which play never makes. Cell 9 borders cell
-// 0 alone: cell 6 above it is not its neighbour.
+// between several empty cells, which play never makes. The parking cell 9
+// borders cell 0 alone: nothing lies above it, and cell 6, at the end of
+// the top row, is not its neighbour.
 inline constexpr std::array<Neighbours, kCellCount> kNeighbours = {{
     {9, 1, 3},     // cell 0
     {0, 2, 4},     // cell 1

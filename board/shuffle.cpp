@@ -29,7 +29,7 @@ bool IsAcceptable(int cell, const int* taken, const int* takenEnd) {
 // permutation of their homes. An odd draw is made even by swapping the
 // pieces in cells 1 and 2: that pairs each odd arrangement with exactly one
 // even one, so the solvable deals stay uniformly likely.
-Arrangement DrawArrangement(UniformSource& random) {
+Arrangement Shuffle(UniformSource& random) {
   // order[i] is the cell that receives piece i, drawn without repeats.
   int order[8];
   for (int piece = 0; piece < 8; ++piece) {

@@ -49,7 +49,6 @@ TEST(BoardClick, EveryClickedCellAgainstEveryEmptyCell) {
         EXPECT_FALSE(outcome.move.has_value());
       }
       EXPECT_EQ(FormatCells(board.cells()), FormatCells(expected));
-      EXPECT_EQ(board.Moved(), slides);
       EXPECT_TRUE(board.Active());
     }
   }
@@ -66,14 +65,6 @@ TEST(BoardClick, CellZeroMovesIntoTheGridWhenTheExtraCellIsTaken) {
   Board board = BoardOf("1.76543208");
   EXPECT_EQ(board.Click(0).move, (Move{0, 1}));
   EXPECT_EQ(FormatCells(board.cells()), ".176543208");
-}
-
-TEST(BoardClick, MovedIsClearedByEveryClickOnAnActiveBoard) {
-  Board board = BoardOf("876543210.");
-  board.Click(0);
-  EXPECT_TRUE(board.Moved());
-  board.Click(5);  // nothing borders the empty cell 0 there
-  EXPECT_FALSE(board.Moved());
 }
 
 TEST(BoardClick, TheExtraCellRunsTheCheckEvenWhenNothingMoves) {

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "pictures/builtin_pictures.h"
-#include "pictures/grid_cutter.h"
+#include "pictures/pieces.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/opened_game.h"
 #include "tests/support/test_random.h"
@@ -84,11 +84,10 @@ class HighDpiTest : public QObject {
     const QImage dense = game.window.CellView(4)->grab().toImage();
 
     // What a screen at scale 1 shows of the same piece, blown up to this one.
-    GridCutter lowDensity;
-    lowDensity.SetGrid(3, 3);
-    lowDensity.SetPicture(game.window.store().CurrentPicture(), QSize(81, 117), 1.0);
-    const QImage enlarged = lowDensity.Cell(piece).scaled(dense.size(), Qt::IgnoreAspectRatio,
-                                                          Qt::SmoothTransformation);
+    const Pieces lowDensity =
+        CutIntoPieces(game.window.store().CurrentPicture(), QSize(81, 117), 1.0);
+    const QImage enlarged =
+        lowDensity[piece].scaled(dense.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QVERIFY2(Detail(dense) > 1.2 * Detail(enlarged),
              qPrintable(QString("%1 vs %2").arg(Detail(dense)).arg(Detail(enlarged))));
   }

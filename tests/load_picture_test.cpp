@@ -5,7 +5,7 @@
 
 #include "picture_reader/picture_limits.h"
 #include "picture_reader/reduction_divisor.h"
-#include "pictures/grid_cutter.h"
+#include "pictures/pieces.h"
 #include "tests/support/hostile_files.h"
 #include "tests/support/picture_fixtures.h"
 
@@ -235,11 +235,9 @@ class LoadPictureTest : public QObject {
     QVERIFY(!load.failure);
     QCOMPARE(load.picture.size(), decoded);
 
-    GridCutter cutter;
-    cutter.SetGrid(3, 3);
-    cutter.SetPicture(load.picture, QSize(81, 117), 1.0);
+    const Pieces pieces = CutIntoPieces(load.picture, QSize(81, 117), 1.0);
     for (int piece = 0; piece < 9; ++piece) {
-      const QImage cell = cutter.Cell(piece);
+      const QImage& cell = pieces[piece];
       const QColor centre = cell.pixelColor(cell.width() / 2, cell.height() / 2);
       QVERIFY2(AboutTheSame(centre, BlockColour(piece)),
                qPrintable(QString("piece %1").arg(piece)));

@@ -10,7 +10,8 @@
 #include <random>
 #include <vector>
 
-#include "pictures/grid_cutter.h"
+#include "pictures/picture_code.h"
+#include "pictures/pieces.h"
 #include "tests/support/deal_draws.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/find_button.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int kClicksPerSeed = 34'000;
 constexpr int kNoPiece = -1;
-constexpr int kLoadedPicture = 4;
 
 // For each clicked cell, the cells its piece is offered to, in order. Targets
 // off the board (below 0 or above 9) are skipped; cell 6 never offers to 9.
@@ -57,7 +57,7 @@ struct ReferenceBoard {
   std::array<int, kCellCount> pieces{};
   bool active = true;
   bool started = false;
-  int pictureCode = 2;
+  PictureCode pictureCode = PictureCode::BuiltIn(2);
   int wins = 0;
   QString lastMessage;
 
@@ -85,11 +85,13 @@ struct ReferenceBoard {
     return true;
   }
 
-  // The picture current when the puzzle is solved decides the message.
+  // The picture code in the store at the moment of the win decides the
+  // message, even when the board still shows the picture dealt before a
+  // change in 设置.
   QString ExpectedMessage() const {
     static const QString face = CompletionMessageFor(PictureCode::Loaded(), true).text;
     static const QString rescue = CompletionMessageFor(PictureCode::BuiltIn(0), true).text;
-    return pictureCode == kLoadedPicture && started ? face : rescue;
+    return pictureCode.IsLoaded() && started ? face : rescue;
   }
 
   // The cells the piece in cell could slide to: its neighbours.
@@ -146,14 +148,15 @@ class Session {
   // Another picture for the next deal, chosen as the settings dialog would;
   // the board keeps the pieces it has until then.
   void SwitchPicture() {
-    const int code = Below(5);
-    if (code == kLoadedPicture) {
+    const int choice = Below(kBuiltInCount + 1);
+    if (choice == kBuiltInCount) {
       game_.window.store().ConfirmLoaded(
           BlocksPicture(QSize(90 + Below(300), 90 + Below(300)), 3, 3));
+      reference_.pictureCode = PictureCode::Loaded();
     } else {
-      game_.window.store().ConfirmBuiltIn(code);
+      game_.window.store().ConfirmBuiltIn(choice);
+      reference_.pictureCode = PictureCode::BuiltIn(choice);
     }
-    reference_.pictureCode = code;
   }
 
   struct Scrambled {
@@ -239,14 +242,11 @@ class Session {
         sorted != std::array<int, kCellCount>{kNoPiece, 0, 1, 2, 3, 4, 5, 6, 7, 8}) {
       return "not a deal: " + Describe(dealt);
     }
-    GridCutter cutter;
-    cutter.SetGrid(3, 3);
-    cutter.SetPicture(game_.window.store().CurrentPicture(), kCellSize,
-                      game_.window.devicePixelRatioF());
+    const Pieces pieces = CutIntoPieces(game_.window.store().CurrentPicture(), kCellSize,
+                                        game_.window.devicePixelRatioF());
     for (int cell = 0; cell < kGridCells; ++cell) {
       const QImage& shown = game_.window.CellView(cell)->Picture();
-      if (shown != cutter.Cell(dealt[cell]))
-        return QString("cell %1 shows a wrong piece").arg(cell);
+      if (shown != pieces[dealt[cell]]) return QString("cell %1 shows a wrong piece").arg(cell);
       pieceKeys_[dealt[cell]] = shown.cacheKey();
     }
     reference_.pieces = dealt;

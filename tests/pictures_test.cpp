@@ -2,10 +2,10 @@
 #include <QtTest>
 
 #include "pictures/builtin_pictures.h"
-#include "pictures/grid_cutter.h"
 #include "pictures/picture_code.h"
 #include "pictures/picture_scaling.h"
 #include "pictures/picture_store.h"
+#include "pictures/pieces.h"
 
 using namespace pellamy;
 
@@ -119,11 +119,9 @@ class PicturesTest : public QObject {
   void cutterNumbersCellsRowByRow() {
     QFETCH(QSize, source);
     QFETCH(qreal, ratio);
-    GridCutter cutter;
-    cutter.SetGrid(3, 3);
-    cutter.SetPicture(NinthsPicture(source), QSize(81, 117), ratio);
+    const Pieces pieces = CutIntoPieces(NinthsPicture(source), QSize(81, 117), ratio);
     for (int k = 0; k < 9; ++k) {
-      const QImage cell = cutter.Cell(k);
+      const QImage& cell = pieces[k];
       QCOMPARE(cell.size(), QSize(81, 117) * ratio);
       QCOMPARE(cell.devicePixelRatio(), ratio);
       QVERIFY(Near(cell.pixelColor(cell.width() / 2, cell.height() / 2), kNinthColours[k]));
@@ -132,12 +130,10 @@ class PicturesTest : public QObject {
 
   void cutCellsReformThePicture() {
     const QImage source = NinthsPicture(QSize(394, 727));
-    GridCutter cutter;
-    cutter.SetGrid(3, 3);
-    cutter.SetPicture(source, QSize(81, 117), 1.0);
+    const Pieces pieces = CutIntoPieces(source, QSize(81, 117), 1.0);
     QImage reformed(243, 351, QImage::Format_RGB32);
     QPainter painter(&reformed);
-    for (int k = 0; k < 9; ++k) painter.drawImage(81 * (k % 3), 117 * (k / 3), cutter.Cell(k));
+    for (int k = 0; k < 9; ++k) painter.drawImage(81 * (k % 3), 117 * (k / 3), pieces[k]);
     painter.end();
     QVERIFY(SamePixels(reformed, StretchForView(source, QSize(243, 351), 1.0)));
   }

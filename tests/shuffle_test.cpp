@@ -30,13 +30,13 @@ TEST(Shuffle, DrawsEachPieceACellAndRedrawsRepeats) {
   const float largest = std::nextafter(1.0f, 0.0f);
   ScriptedRandom random{0.9f,  0.9f,  0.0f, 0.3f, largest, 0.5f,
                         0.25f, 0.26f, 0.2f, 0.8f, 0.7f,    0.4f};
-  EXPECT_EQ(DealText(DrawArrangement(random)), "841273650.");
+  EXPECT_EQ(DealText(Shuffle(random)), "841273650.");
   EXPECT_EQ(random.Used(), 12u);
 }
 
 TEST(Shuffle, ASolvedDealStaysPossible) {
   ScriptedRandom random{0.9f, 0.8f, 0.7f, 0.5f, 0.4f, 0.3f, 0.2f, 0.0f};
-  EXPECT_EQ(DealText(DrawArrangement(random)), "876543210.");
+  EXPECT_EQ(DealText(Shuffle(random)), "876543210.");
 }
 
 TEST(Shuffle, ParityOfDeals) {
@@ -92,7 +92,7 @@ TEST(Shuffle, EveryDealCanBeSolvedAndAllSolvableDealsAreEquallyLikely) {
     SeededRandom random(seed);
     for (int deal = 0; deal < kSolvableDeals * kDealsEach / 4; ++deal) {
       Board board;
-      board.Deal(DrawArrangement(random));
+      board.Deal(Shuffle(random));
       ASSERT_TRUE(reachable.Contains(board.cells())) << FormatCells(board.cells());
       ASSERT_EQ(board.Piece(0), 8);
       ++dealCount[FormatCells(board.cells())];

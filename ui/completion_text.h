@@ -13,7 +13,9 @@ struct CompletionMessage {
 };
 
 // A player who dealt their own picture with New game gets their face back;
-// every other win rescues the beauty of a built-in picture.
+// every other win rescues the beauty of a built-in picture. The code is the
+// store's at the moment of the win: a picture chosen in 设置 after the deal
+// decides the text even while the board still shows the earlier picture.
 CompletionMessage CompletionMessageFor(PictureCode code, bool started);
 
 }  // namespace pellamy

@@ -113,20 +113,18 @@ void MainWindow::CreateCommands() {
 }
 
 void MainWindow::DealFirstGame() {
-  gridCutter_.SetGrid(3, 3);
-  board_.Deal(Shuffle());
+  TakeCurrentPicture();
+  board_.Deal(Shuffle(services_.random));
   ShowBoard();
 }
 
-// Cuts the current picture into the pieces shown on the board, fills the
-// preview, and draws where the pieces go. This is the only place pictures
-// are scaled: a move only hands a piece to another cell.
-Arrangement MainWindow::Shuffle() {
+// Cuts the current picture into the pieces the board shows and fills the
+// preview with it. This is the only place pictures are scaled: a move only
+// hands a piece to another cell.
+void MainWindow::TakeCurrentPicture() {
   const qreal ratio = devicePixelRatioF();
-  gridCutter_.SetPicture(store_.CurrentPicture(), kCellSize, ratio);
-  for (int piece = 0; piece < kGridCells; ++piece) pieces_[piece] = gridCutter_.Cell(piece);
+  pieces_ = CutIntoPieces(store_.CurrentPicture(), kCellSize, ratio);
   preview_->SetPicture(StretchForView(store_.CurrentPicture(), kPreviewRect.size(), ratio));
-  return DrawArrangement(services_.random);
 }
 
 void MainWindow::ShowBoard() {
@@ -148,7 +146,8 @@ void MainWindow::OnCellClicked(int cell) {
 }
 
 void MainWindow::OnNewGameClicked() {
-  board_.NewGame(Shuffle());
+  TakeCurrentPicture();
+  board_.NewGame(Shuffle(services_.random));
   ShowBoard();
 }
 

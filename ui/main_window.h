@@ -4,8 +4,8 @@
 #include <array>
 
 #include "board/board.h"
-#include "pictures/grid_cutter.h"
 #include "pictures/picture_store.h"
+#include "pictures/pieces.h"
 #include "platform/services.h"
 
 namespace pellamy {
@@ -39,15 +39,14 @@ class MainWindow : public QWidget {
   void CreateCells();
   void CreateCommands();
   void DealFirstGame();
+  void TakeCurrentPicture();
   void OnCellClicked(int cell);
-  Arrangement Shuffle();
   void ShowBoard();
 
   Services services_;
   Board board_;
   PictureStore store_;
-  GridCutter gridCutter_;
-  std::array<QImage, kGridCells> pieces_;
+  Pieces pieces_;
   std::array<ImageView*, kCellCount> cellViews_{};
   ImageView* preview_ = nullptr;
 };

@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 #include "picture_reader/load_picture.h"
-#include "pictures/grid_cutter.h"
 #include "pictures/picture_scaling.h"
+#include "pictures/pieces.h"
 #include "ui/window_layout.h"
 
 namespace {
@@ -20,11 +20,8 @@ constexpr QSize kNeeded(2 * 3 * pellamy::kCellSize.width(), 2 * 3 * pellamy::kCe
 
 // A loaded picture must be one the board can show: nine whole pieces.
 void DealLikeTheGame(const QImage& picture) {
-  pellamy::GridCutter cutter;
-  cutter.SetGrid(3, 3);
-  cutter.SetPicture(picture, pellamy::kCellSize, 1.0);
-  for (int piece = 0; piece < pellamy::kGridCells; ++piece) {
-    if (cutter.Cell(piece).size() != pellamy::kCellSize) std::abort();
+  for (const QImage& piece : pellamy::CutIntoPieces(picture, pellamy::kCellSize, 1.0)) {
+    if (piece.size() != pellamy::kCellSize) std::abort();
   }
   if (pellamy::StretchForView(picture, pellamy::kCellSize, 1.0).isNull()) std::abort();
 }

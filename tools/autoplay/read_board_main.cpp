@@ -7,7 +7,7 @@
 
 #include "board/board.h"
 #include "pictures/builtin_pictures.h"
-#include "pictures/grid_cutter.h"
+#include "pictures/pieces.h"
 #include "ui/window_layout.h"
 
 namespace {
@@ -30,11 +30,11 @@ double Difference(const QImage& a, const QImage& b) {
 }
 
 // The piece whose picture the cell shows, or kEmpty when none comes close.
-int PieceShownIn(const QImage& cell, const GridCutter& pieces) {
+int PieceShownIn(const QImage& cell, const Pieces& pieces) {
   int best = kEmpty;
   double bestDifference = 8.0;  // above this, the cell shows no piece
   for (int piece = 0; piece < kGridCells; ++piece) {
-    const double difference = Difference(cell, pieces.Cell(piece));
+    const double difference = Difference(cell, pieces[piece]);
     if (difference < bestDifference) {
       best = piece;
       bestDifference = difference;
@@ -52,9 +52,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QImage shot = QImage(argv[1]).convertToFormat(QImage::Format_RGB32);
-  GridCutter pieces;
-  pieces.SetGrid(3, 3);
-  pieces.SetPicture(MakeBuiltInPictures().Picture(2), kCellSize, 1.0);
+  const Pieces pieces = CutIntoPieces(MakeBuiltInPictures().Picture(2), kCellSize, 1.0);
   for (int cell = 0; cell < kCellCount; ++cell) {
     const int piece = PieceShownIn(shot.copy(CellRect(cell)), pieces);
     std::cout << (piece == kEmpty ? '.' : static_cast<char>('0' + piece));
