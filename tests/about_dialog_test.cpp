@@ -20,8 +20,8 @@ using pellamy::testing::RecordingUrlOpener;
 
 namespace {
 
-constexpr int kDefault = LinkLabel::kDefaultPointer;
-constexpr int kHand = LinkLabel::kCustomPointer;
+constexpr LinkLabel::Pointer kDefault = LinkLabel::Pointer::kUsual;
+constexpr LinkLabel::Pointer kHand = LinkLabel::Pointer::kOwnIcon;
 
 // Places in the dialog the mouse moves over.
 const std::map<QString, QPoint> kPlaces = {
@@ -38,7 +38,7 @@ QLabel* LabelWithText(const QDialog& dialog, const QString& text) {
   return nullptr;
 }
 
-void VerifyPointer(const LinkLabel& link, int expected) {
+void VerifyPointer(const LinkLabel& link, LinkLabel::Pointer expected) {
   QCOMPARE(link.MousePointer(), expected);
   if (expected == kHand) {
     QCOMPARE(link.cursor().shape(), Qt::BitmapCursor);
@@ -103,8 +103,8 @@ class AboutDialogTest : public QObject {
   // Moves in order, then the pointer settings of Label7 and Label9.
   void pointerFollowsTheMouse_data() {
     QTest::addColumn<QStringList>("moves");
-    QTest::addColumn<int>("label7");
-    QTest::addColumn<int>("label9");
+    QTest::addColumn<LinkLabel::Pointer>("label7");
+    QTest::addColumn<LinkLabel::Pointer>("label9");
     QTest::newRow("just opened") << QStringList{} << kDefault << kDefault;
     QTest::newRow("over Label7") << QStringList{"Label7"} << kHand << kDefault;
     QTest::newRow("over Label9") << QStringList{"Label9"} << kDefault << kHand;
@@ -123,8 +123,8 @@ class AboutDialogTest : public QObject {
   }
   void pointerFollowsTheMouse() {
     QFETCH(QStringList, moves);
-    QFETCH(int, label7);
-    QFETCH(int, label9);
+    QFETCH(LinkLabel::Pointer, label7);
+    QFETCH(LinkLabel::Pointer, label9);
     RecordingUrlOpener urls;
     AboutDialog dialog(urls, nullptr);
     dialog.show();
@@ -199,7 +199,7 @@ class AboutDialogTest : public QObject {
     QPushButton* about = testing::FindButton(game.window, "关于(&A)…");
     QVERIFY(about);
 
-    std::vector<int> pointersAtOpening;
+    std::vector<LinkLabel::Pointer> pointersAtOpening;
     for (int opening = 0; opening < 2; ++opening) {
       QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
@@ -211,7 +211,7 @@ class AboutDialogTest : public QObject {
       });
       QTest::mouseClick(about, Qt::LeftButton);
     }
-    QCOMPARE(pointersAtOpening, (std::vector<int>{kDefault, kDefault}));
+    QCOMPARE(pointersAtOpening, (std::vector<LinkLabel::Pointer>{kDefault, kDefault}));
     QVERIFY(game.fakes.urls.opened.empty());
   }
 };

@@ -103,7 +103,7 @@ class HighDpiTest : public QObject {
     QCOMPARE(icon.size(), QSize(32, 32) * factor);
     QVERIFY(IsBlockEnlargement(icon, art, factor));
 
-    dialog.HomePageLink()->SetMousePointer(LinkLabel::kCustomPointer);
+    dialog.HomePageLink()->SetMousePointer(LinkLabel::Pointer::kOwnIcon);
     const QCursor hand = dialog.HomePageLink()->cursor();
     QCOMPARE(hand.pixmap().size(), QSize(32, 32) * factor);
     QVERIFY(IsBlockEnlargement(hand.pixmap().toImage(), QImage(":/icons/hand-cursor.png"), factor));

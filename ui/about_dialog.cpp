@@ -7,7 +7,6 @@
 #include "pictures/picture_scaling.h"
 #include "ui/about_links.h"
 #include "ui/dialog_frame.h"
-#include "ui/image_view.h"
 #include "ui/link_label.h"
 #include "ui/window_layout.h"
 
@@ -42,9 +41,8 @@ void SetTextColour(QLabel& label, QColor colour) {
 
 }  // namespace
 
-// Every control keeps its long-standing name as its object name
-// (Label1, Label7, Command1, ...), so tests and UI automation can find it by
-// that name.
+// Each control's object name (Label1, Label7, Command1, ...) is the name
+// UI automation and the tests find it by; the members say what it is.
 AboutDialog::AboutDialog(UrlOpener& urls, QWidget* owner) : QDialog(owner), urls_(urls) {
   setMouseTracking(true);
 
@@ -56,8 +54,7 @@ AboutDialog::AboutDialog(UrlOpener& urls, QWidget* owner) : QDialog(owner), urls
 
   AddLabel("Label2", "版  本:", QRect(33, 48, 44, 13));
   AddLabel("Label4", kVersion, QRect(78, 48, 25, 13));
-  // An empty row, kept as the dialog was designed: it spaces the version
-  // from the links.
+  // An empty row between the version and the links.
   AddLabel("Label3", "", QRect(33, 72, 44, 13));
   AddLabel("Label6", "", QRect(78, 72, 46, 13));
   AddLabel("Label8", "主  页:", QRect(33, 96, 44, 13));
@@ -70,12 +67,6 @@ AboutDialog::AboutDialog(UrlOpener& urls, QWidget* owner) : QDialog(owner), urls
   okButton_->setGeometry(kAboutOkRect);
   okButton_->setAttribute(Qt::WA_NoMousePropagation);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
-
-  handCursorHolder_ = new ImageView(this);
-  handCursorHolder_->setObjectName("Image1");
-  handCursorHolder_->setGeometry(261, 132, 32, 32);
-  handCursorHolder_->SetPicture(QImage(QStringLiteral(":/icons/hand-cursor.png")));
-  handCursorHolder_->hide();
 
   connect(emailLink_, &LinkLabel::MouseMove, this, &AboutDialog::OnEmailLinkHovered);
   connect(homePageLink_, &LinkLabel::MouseMove, this, &AboutDialog::OnHomePageLinkHovered);
@@ -108,26 +99,29 @@ LinkLabel* AboutDialog::AddLink(const char* objectName, QRect place) {
   return link;
 }
 
-// Both links share the hand picture the hidden holder keeps; they show it
-// only once the mouse has moved over them.
+// Both links share the hand pointer; they show it only once the mouse has
+// moved over them.
 void AboutDialog::GiveLinksTheHandCursor() {
+  const QImage picture(QStringLiteral(":/icons/hand-cursor.png"));
   // The hot spot is given in the picture's own (logical) pixels.
-  const QCursor hand(PixelArtForScreen(handCursorHolder_->Picture(), devicePixelRatioF()),
-                     kHandHotSpot.x(), kHandHotSpot.y());
+  const QCursor hand(PixelArtForScreen(picture, devicePixelRatioF()), kHandHotSpot.x(),
+                     kHandHotSpot.y());
   emailLink_->SetMouseIcon(hand);
   homePageLink_->SetMouseIcon(hand);
 }
 
 // The mouse over the dialog's own surface, outside every control.
 void AboutDialog::mouseMoveEvent(QMouseEvent*) {
-  emailLink_->SetMousePointer(LinkLabel::kDefaultPointer);
-  homePageLink_->SetMousePointer(LinkLabel::kDefaultPointer);
+  emailLink_->SetMousePointer(LinkLabel::Pointer::kUsual);
+  homePageLink_->SetMousePointer(LinkLabel::Pointer::kUsual);
 }
 
-void AboutDialog::OnEmailLinkHovered() { emailLink_->SetMousePointer(LinkLabel::kCustomPointer); }
+void AboutDialog::OnEmailLinkHovered() {
+  emailLink_->SetMousePointer(LinkLabel::Pointer::kOwnIcon);
+}
 
 void AboutDialog::OnHomePageLinkHovered() {
-  homePageLink_->SetMousePointer(LinkLabel::kCustomPointer);
+  homePageLink_->SetMousePointer(LinkLabel::Pointer::kOwnIcon);
 }
 
 void AboutDialog::OnHomePageLinkClicked() {

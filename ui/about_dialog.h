@@ -9,7 +9,6 @@ class QPushButton;
 
 namespace pellamy {
 
-class ImageView;
 class LinkLabel;
 
 // The About box: title, version, and links to the author's home page and
@@ -42,7 +41,6 @@ class AboutDialog : public QDialog {
   QLabel* titleLabel_;
   LinkLabel* homePageLink_;
   LinkLabel* emailLink_;
-  ImageView* handCursorHolder_;
   QPushButton* okButton_;
 };
 

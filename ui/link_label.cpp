@@ -6,9 +6,9 @@ namespace pellamy {
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
 
-void LinkLabel::SetMousePointer(int pointer) {
+void LinkLabel::SetMousePointer(Pointer pointer) {
   mousePointer_ = pointer;
-  if (pointer == kCustomPointer) {
+  if (pointer == Pointer::kOwnIcon) {
     setCursor(mouseIcon_);
   } else {
     unsetCursor();

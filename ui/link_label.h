@@ -12,14 +12,16 @@ class LinkLabel : public QLabel {
   Q_OBJECT
 
  public:
-  static constexpr int kDefaultPointer = 0;
-  static constexpr int kCustomPointer = 99;
+  // The pointer over the label: the one the desktop shows everywhere, or
+  // the label's own mouse icon.
+  enum class Pointer { kUsual, kOwnIcon };
+  Q_ENUM(Pointer)
 
   explicit LinkLabel(QWidget* parent = nullptr);
 
   void SetMouseIcon(const QCursor& icon) { mouseIcon_ = icon; }
-  void SetMousePointer(int pointer);
-  int MousePointer() const { return mousePointer_; }
+  void SetMousePointer(Pointer pointer);
+  Pointer MousePointer() const { return mousePointer_; }
 
  signals:
   void MouseMove();
@@ -31,7 +33,7 @@ class LinkLabel : public QLabel {
 
  private:
   QCursor mouseIcon_;
-  int mousePointer_ = kDefaultPointer;
+  Pointer mousePointer_ = Pointer::kUsual;
 };
 
 }  // namespace pellamy

@@ -75,9 +75,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
   DealFirstGame();
 }
 
-// Every control keeps its long-standing name as its object name
-// (ImageElement3, DispImage, commNew, ...), so tests and UI automation can
-// find it by that name.
+// Each control's object name (ImageElement3, DispImage, commNew, ...) is the
+// name UI automation and the tests find it by; the members say what it is.
 void MainWindow::CreateCells() {
   preview_ = new ImageView(this);
   preview_->setObjectName("DispImage");

@@ -45,9 +45,9 @@ qreal DensestPixelRatio(const QWidget& widget) {
 // The controls are created in tab order: OK, Cancel, the options, 载入…,
 // the check box. The focus starts on OK.
 //
-// Every control keeps its long-standing name as its object name
-// (setOK, Optpict0, Checkload, cmnLP, ...), so tests and UI automation can
-// find it by that name.
+// Each control's object name (setOK, Optpict0, Checkload, cmnLP, ...) is
+// the name UI automation and the tests find it by; the members say what it
+// is.
 SettingsDialog::SettingsDialog(PictureStore& store, const Services& services, QWidget* owner)
     : QDialog(owner), store_(store), services_(services) {
   okButton_ = AddButton("setOK", QStringLiteral("确定"), kSettingsOkRect);

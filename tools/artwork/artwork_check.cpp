@@ -1,12 +1,9 @@
 // Checks that the committed artwork has the formats, sizes and properties the
 // game relies on.
 #include <QFile>
-#include <QImageReader>
-#include <QSet>
 #include <QtEndian>
 #include <QtTest>
 #include <optional>
-#include <utility>
 
 namespace {
 
@@ -22,11 +19,6 @@ QByteArray ReadBytes(const QString& path) {
 template <typename Integer>
 Integer BigEndianAt(const QByteArray& bytes, int offset) {
   return qFromBigEndian<Integer>(bytes.constData() + offset);
-}
-
-template <typename Integer>
-Integer LittleEndianAt(const QByteArray& bytes, int offset) {
-  return qFromLittleEndian<Integer>(bytes.constData() + offset);
 }
 
 struct JpegFrame {
@@ -77,40 +69,6 @@ double MeanDifference(const QImage& first, const QImage& second) {
       total += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
     }
   return total / (3.0 * first.width() * first.height());
-}
-
-struct IcoEntry {
-  int width;
-  int height;
-  int colourCount;
-  int bitsPerPixel;
-  int size;
-  int offset;
-};
-
-QList<IcoEntry> IcoDirectory(const QByteArray& ico) {
-  constexpr int kHeaderSize = 6;
-  constexpr int kEntrySize = 16;
-  QList<IcoEntry> entries;
-  const int count = LittleEndianAt<quint16>(ico, 4);
-  for (int index = 0; index < count && kHeaderSize + (index + 1) * kEntrySize <= ico.size();
-       ++index) {
-    const int at = kHeaderSize + index * kEntrySize;
-    entries.append({static_cast<uchar>(ico[at]), static_cast<uchar>(ico[at + 1]),
-                    static_cast<uchar>(ico[at + 2]), LittleEndianAt<quint16>(ico, at + 6),
-                    static_cast<int>(LittleEndianAt<quint32>(ico, at + 8)),
-                    static_cast<int>(LittleEndianAt<quint32>(ico, at + 12))});
-  }
-  return entries;
-}
-
-int BitmapRowBytes(int width, int bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
-
-// Header, palette, colour rows and the 1-bit transparency mask.
-int ExpectedBitmapSize(const IcoEntry& entry) {
-  const int paletteEntries = entry.bitsPerPixel <= 8 ? 1 << entry.bitsPerPixel : 0;
-  return 40 + paletteEntries * 4 + entry.height * BitmapRowBytes(entry.width, entry.bitsPerPixel) +
-         entry.height * BitmapRowBytes(entry.width, 1);
 }
 
 bool IsTransparentAt(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) == 0; }
@@ -180,43 +138,6 @@ class ArtworkCheck : public QObject {
     QCOMPARE(icon.format(), QImage::Format_ARGB32);
     QVERIFY(IsTransparentAt(icon, 0, 0));
     QVERIFY(IsOpaqueAt(icon, side / 2, side / 2));
-  }
-
-  void icoDirectoryListsEverySizeAtEveryDepth() {
-    const QByteArray ico = ReadBytes(ArtworkPath(QStringLiteral("icons/pellamy.ico")));
-    QVERIFY(ico.size() > 6);
-    QCOMPARE(LittleEndianAt<quint16>(ico, 0), quint16(0));
-    QCOMPARE(LittleEndianAt<quint16>(ico, 2), quint16(1));  // icon, not cursor
-    const QList<IcoEntry> entries = IcoDirectory(ico);
-    QCOMPARE(entries.size(), 9);
-    QSet<std::pair<int, int>> sizesAndDepths;
-    for (const IcoEntry& entry : entries) {
-      QCOMPARE(entry.height, entry.width);
-      QCOMPARE(entry.colourCount, entry.bitsPerPixel == 4 ? 16 : 0);
-      QCOMPARE(entry.size, ExpectedBitmapSize(entry));
-      QVERIFY(entry.offset + entry.size <= ico.size());
-      QCOMPARE(LittleEndianAt<quint32>(ico, entry.offset), quint32(40));
-      QCOMPARE(LittleEndianAt<qint32>(ico, entry.offset + 4), entry.width);
-      QCOMPARE(LittleEndianAt<qint32>(ico, entry.offset + 8), 2 * entry.height);
-      QCOMPARE(int(LittleEndianAt<quint16>(ico, entry.offset + 14)), entry.bitsPerPixel);
-      sizesAndDepths.insert({entry.width, entry.bitsPerPixel});
-    }
-    const QSet<std::pair<int, int>> expected{{16, 4},  {16, 8}, {16, 32}, {32, 4}, {32, 8},
-                                             {32, 32}, {48, 4}, {48, 8},  {48, 32}};
-    QCOMPARE(sizesAndDepths, expected);
-  }
-
-  void icoImagesDecodeWithTransparentCorners() {
-    QImageReader reader(ArtworkPath(QStringLiteral("icons/pellamy.ico")), "ico");
-    QCOMPARE(reader.imageCount(), 9);
-    const QList<IcoEntry> entries = IcoDirectory(ReadBytes(reader.fileName()));
-    for (int index = 0; index < entries.size(); ++index) {
-      QVERIFY(reader.jumpToImage(index));
-      const QImage image = reader.read();
-      QCOMPARE(image.size(), QSize(entries[index].width, entries[index].height));
-      QVERIFY(IsTransparentAt(image, 0, 0));
-      QVERIFY(IsOpaqueAt(image, image.width() / 2, image.height() / 2));
-    }
   }
 
   void dialogIconIsSixteenColours() {

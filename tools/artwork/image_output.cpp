@@ -1,6 +1,5 @@
 #include "image_output.h"
 
-#include <QFile>
 #include <QImageWriter>
 #include <stdexcept>
 
@@ -33,13 +32,6 @@ void SaveJpeg(QImage image, const QString& path) {
 void SavePng(QImage image, const QString& path) {
   StampResolution(image);
   WriteImage(image, path, "png", -1);
-}
-
-void SaveBytes(const QByteArray& bytes, const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-    throw std::runtime_error(
-        QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());
 }
 
 }  // namespace artwork

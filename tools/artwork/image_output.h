@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -10,6 +9,5 @@ namespace artwork {
 // the same resolution, so the files do not depend on the machine's screen.
 void SaveJpeg(QImage image, const QString& path);
 void SavePng(QImage image, const QString& path);
-void SaveBytes(const QByteArray& bytes, const QString& path);
 
 }  // namespace artwork

@@ -5,11 +5,9 @@
 #include <QDir>
 #include <cstdio>
 #include <stdexcept>
-#include <vector>
 
 #include "dialog_icon.h"
 #include "hand_cursor.h"
-#include "ico_writer.h"
 #include "image_output.h"
 #include "puzzle_icon.h"
 #include "scene_painting.h"
@@ -43,16 +41,10 @@ void WritePictures(const QDir& folder) {
     SaveJpeg(RenderScene(picture.size, picture.paint), folder.filePath(picture.name));
 }
 
-// The window icon as separate PNGs and as one Windows icon file holding each
-// small size in 16 colours, 256 colours and full colour with alpha.
+// The window icon at each size the desktop's icon theme takes.
 void WriteWindowIcons(const QDir& folder) {
   for (const int size : {16, 32, 48, 256})
     SavePng(RenderPuzzleIcon(size), folder.filePath(QStringLiteral("pellamy-%1.png").arg(size)));
-  std::vector<IcoImage> images;
-  for (const int size : {16, 32, 48})
-    for (const int bitsPerPixel : {4, 8, 32})
-      images.push_back({RenderPuzzleIcon(size), bitsPerPixel});
-  SaveBytes(EncodeIco(images), folder.filePath(QStringLiteral("pellamy.ico")));
 }
 
 void WriteIcons(const QDir& folder) {
