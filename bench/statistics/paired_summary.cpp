@@ -10,7 +10,7 @@
 #include <iostream>
 #include <string>
 
-#include "bench/paired_stats.h"
+#include "bench/statistics/paired_stats.h"
 
 using namespace pellamy::bench;
 

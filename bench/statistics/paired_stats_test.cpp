@@ -1,4 +1,4 @@
-#include "bench/paired_stats.h"
+#include "bench/statistics/paired_stats.h"
 
 #include <gtest/gtest.h>
 
