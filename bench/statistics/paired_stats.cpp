@@ -25,4 +25,13 @@ std::vector<double> Differences(const std::vector<Pair>& pairs) {
   return differences;
 }
 
+std::vector<Pair> DifferencesFromBaselines(const std::vector<Pair>& rounds,
+                                           const std::vector<Pair>& baselines) {
+  std::vector<Pair> beyond;
+  for (std::size_t i = 0; i < std::min(rounds.size(), baselines.size()); ++i) {
+    beyond.push_back({rounds[i].a - baselines[i].a, rounds[i].b - baselines[i].b});
+  }
+  return beyond;
+}
+
 }  // namespace pellamy::bench
