@@ -11,7 +11,7 @@
 #include <QtEndian>
 #include <cstdio>
 
-#include "bench/photo_like.h"
+#include "bench/loading/photo_like.h"
 
 using pellamy::bench::PhotoLikePicture;
 

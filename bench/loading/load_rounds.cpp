@@ -15,8 +15,8 @@
 #include <ctime>
 #include <optional>
 
-#include "bench/deal_work.h"
-#include "bench/turbojpeg_eighth.h"
+#include "bench/loading/deal_work.h"
+#include "bench/loading/turbojpeg_eighth.h"
 
 using namespace pellamy::bench;
 

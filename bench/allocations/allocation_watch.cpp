@@ -1,4 +1,4 @@
-#include "bench/allocation_watch.h"
+#include "bench/allocations/allocation_watch.h"
 
 #include <atomic>
 

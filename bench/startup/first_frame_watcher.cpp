@@ -21,7 +21,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/child_process.h"
+#include "bench/processes/child_process.h"
 
 using namespace pellamy::bench;
 

@@ -1,12 +1,12 @@
 // Loads one picture file as the game does when the player chooses it, cuts
 // and scales it for a deal, and exits: 0 when the pieces were made, 1 when
 // the picture was refused, saying why. Timed as a whole process by
-// bench/run-loading and bench/run-hostile.
+// bench/loading/run and bench/run-hostile.
 //   load_once PICTURE
 #include <QString>
 #include <cstdio>
 
-#include "bench/deal_work.h"
+#include "bench/loading/deal_work.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {

@@ -1,6 +1,7 @@
 # How loading a picture grows with its size: milliseconds (left axis) and
 # peak memory (right axis) of load_once and of djpeg -scale 1/8, medians
-# over the rounds. Called by bench/loading-table with data and out set.
+# over the rounds. Called by bench/loading/loading-table with data and out
+# set.
 set terminal pngcairo size 900,600 font ",11"
 set output out
 set title "Loading a JPEG, whole process (medians)"

@@ -1,4 +1,4 @@
-#include "bench/deal_work.h"
+#include "bench/loading/deal_work.h"
 
 #include "picture_reader/load_picture.h"
 #include "pictures/picture_scaling.h"

@@ -1,9 +1,9 @@
-// The loader's hostile files at the sizes players met them: pipes and
-// devices, JPEGs with megabytes of fill bytes, tens of thousands of scans
-// or hundreds of megabytes of comments, pictures named as what they are
-// not, a 64-megapixel BMP, broken and odd BMPs. Each is loaded, cut and
-// scaled as the game does; a run that is not loaded or refused as
-// expected, or takes longer than the bound, is an error.
+// The loader's hostile files at full size: pipes and devices, JPEGs with
+// megabytes of fill bytes, tens of thousands of scans or hundreds of
+// megabytes of comments, pictures named as what they are not, a
+// 64-megapixel BMP, broken and odd BMPs. Each is loaded, cut and scaled as
+// the game does; a run that is not loaded or refused as expected, or takes
+// longer than the bound, is an error.
 // Counter: the largest single allocation.
 //   hostile_files_bench FOLDER [--benchmark_... options]
 // FOLDER holds the files and their outcomes.tsv, as write-hostile-files
@@ -16,8 +16,8 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "bench/allocation_watch.h"
-#include "bench/deal_work.h"
+#include "bench/allocations/allocation_watch.h"
+#include "bench/loading/deal_work.h"
 
 using namespace pellamy;
 using namespace pellamy::bench;

@@ -1,4 +1,4 @@
-#include "bench/child_process.h"
+#include "bench/processes/child_process.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>

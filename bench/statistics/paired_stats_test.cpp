@@ -1,4 +1,4 @@
-#include "bench/paired_stats.h"
+#include "bench/statistics/paired_stats.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,16 @@ TEST(Ratios, CompareWithinEachRound) {
 
 TEST(Differences, SubtractTheSecondFromTheFirst) {
   EXPECT_EQ(Differences({{10, 4}, {3, 5}}), (std::vector<double>{6, -2}));
+}
+
+TEST(DifferencesFromBaselines, SubtractEachSidesOwnBaselineOfTheSameRound) {
+  const std::vector<Pair> beyond =
+      DifferencesFromBaselines({{100, 96}, {50, 40}}, {{10, 1}, {5, 4}});
+  ASSERT_EQ(beyond.size(), 2u);
+  EXPECT_EQ(beyond[0].a, 90);
+  EXPECT_EQ(beyond[0].b, 95);
+  EXPECT_EQ(beyond[1].a, 45);
+  EXPECT_EQ(beyond[1].b, 36);
 }
 
 }  // namespace

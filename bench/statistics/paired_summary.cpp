@@ -3,6 +3,10 @@
 //   paired_summary TITLE LABEL_A LABEL_B UNIT [ratio|difference LIMIT]
 // prints each program's median and min-max, then A / B (or A - B) round by
 // round, and whether its median is within LIMIT.
+//   paired_summary --beyond-baselines TITLE LABEL_A LABEL_B UNIT [...]
+// reads "A B A0 B0" a line instead, A0 and B0 the two programs' figures on
+// a baseline task in the same round, and prints the same for A - A0 and
+// B - B0.
 //   paired_summary --row
 // prints one line instead, for tables: the medians of A and B, and the
 // median, min and max of A / B.
@@ -10,7 +14,7 @@
 #include <iostream>
 #include <string>
 
-#include "bench/paired_stats.h"
+#include "bench/statistics/paired_stats.h"
 
 using namespace pellamy::bench;
 
@@ -20,6 +24,15 @@ std::vector<Pair> ReadRounds() {
   std::vector<Pair> rounds;
   for (Pair round; std::cin >> round.a >> round.b;) rounds.push_back(round);
   return rounds;
+}
+
+std::vector<Pair> ReadRoundsBeyondBaselines() {
+  std::vector<Pair> rounds, baselines;
+  for (Pair round, baseline; std::cin >> round.a >> round.b >> baseline.a >> baseline.b;) {
+    rounds.push_back(round);
+    baselines.push_back(baseline);
+  }
+  return DifferencesFromBaselines(rounds, baselines);
 }
 
 std::vector<double> Column(const std::vector<Pair>& rounds, double Pair::*side) {
@@ -54,21 +67,29 @@ void PrintReport(char* argv[], int argc, const std::vector<Pair>& rounds) {
   }
 }
 
+void PrintRow(const std::vector<Pair>& rounds) {
+  const Spread ratio = SpreadOf(Ratios(rounds));
+  std::printf("%.2f %.2f %.3f %.3f %.3f\n", SpreadOf(Column(rounds, &Pair::a)).median,
+              SpreadOf(Column(rounds, &Pair::b)).median, ratio.median, ratio.min, ratio.max);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const std::vector<Pair> rounds = ReadRounds();
   if (argc == 2 && std::string(argv[1]) == "--row") {
-    const Spread ratio = SpreadOf(Ratios(rounds));
-    std::printf("%.2f %.2f %.3f %.3f %.3f\n", SpreadOf(Column(rounds, &Pair::a)).median,
-                SpreadOf(Column(rounds, &Pair::b)).median, ratio.median, ratio.min, ratio.max);
+    PrintRow(ReadRounds());
     return 0;
   }
-  if (argc != 5 && argc != 7) {
-    std::fprintf(stderr, "usage: %s TITLE LABEL_A LABEL_B UNIT [ratio|difference LIMIT]\n",
+  const bool beyondBaselines = argc > 1 && std::string(argv[1]) == "--beyond-baselines";
+  char** report = beyondBaselines ? argv + 1 : argv;  // report[1] is the title
+  const int reportArgc = beyondBaselines ? argc - 1 : argc;
+  if (reportArgc != 5 && reportArgc != 7) {
+    std::fprintf(stderr,
+                 "usage: %s [--beyond-baselines] TITLE LABEL_A LABEL_B UNIT "
+                 "[ratio|difference LIMIT]\n",
                  argv[0]);
     return 2;
   }
-  PrintReport(argv, argc, rounds);
+  PrintReport(report, reportArgc, beyondBaselines ? ReadRoundsBeyondBaselines() : ReadRounds());
   return 0;
 }

@@ -8,8 +8,8 @@
 #include <QDir>
 #include <cstdio>
 
-#include "bench/allocation_watch.h"
-#include "bench/deal_work.h"
+#include "bench/allocations/allocation_watch.h"
+#include "bench/loading/deal_work.h"
 
 using namespace pellamy;
 using namespace pellamy::bench;

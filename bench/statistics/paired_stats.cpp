@@ -1,4 +1,4 @@
-#include "bench/paired_stats.h"
+#include "bench/statistics/paired_stats.h"
 
 #include <algorithm>
 
@@ -23,6 +23,15 @@ std::vector<double> Differences(const std::vector<Pair>& pairs) {
   std::vector<double> differences;
   for (const Pair& pair : pairs) differences.push_back(pair.a - pair.b);
   return differences;
+}
+
+std::vector<Pair> DifferencesFromBaselines(const std::vector<Pair>& rounds,
+                                           const std::vector<Pair>& baselines) {
+  std::vector<Pair> beyond;
+  for (std::size_t i = 0; i < std::min(rounds.size(), baselines.size()); ++i) {
+    beyond.push_back({rounds[i].a - baselines[i].a, rounds[i].b - baselines[i].b});
+  }
+  return beyond;
 }
 
 }  // namespace pellamy::bench

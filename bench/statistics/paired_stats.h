@@ -25,4 +25,11 @@ struct Pair {
 std::vector<double> Ratios(const std::vector<Pair>& pairs);       // a / b of each round
 std::vector<double> Differences(const std::vector<Pair>& pairs);  // a - b of each round
 
+// Each round's pair less the baseline pair taken in the same round, side by
+// side: what a task adds to each program beyond a smaller task that carries
+// the same fixed costs, such as starting the program. Rounds without a
+// baseline are left out.
+std::vector<Pair> DifferencesFromBaselines(const std::vector<Pair>& rounds,
+                                           const std::vector<Pair>& baselines);
+
 }  // namespace pellamy::bench

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <utility>
 
-#include "bench/allocation_watch.h"
+#include "bench/allocations/allocation_watch.h"
 #include "picture_reader/decoding_picture_loader.h"
 #include "picture_reader/picture_load_thread.h"
 #include "platform/clock_random.h"

@@ -1,4 +1,4 @@
-#include "bench/turbojpeg_eighth.h"
+#include "bench/loading/turbojpeg_eighth.h"
 
 #include <turbojpeg.h>
 

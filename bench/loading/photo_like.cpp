@@ -1,4 +1,4 @@
-#include "bench/photo_like.h"
+#include "bench/loading/photo_like.h"
 
 #include <QPainter>
 #include <QRadialGradient>

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "bench/child_process.h"
+#include "bench/processes/child_process.h"
 
 using namespace pellamy::bench;
 
