@@ -22,9 +22,12 @@ struct FileContents {
   std::function<bool(const QString& path)> make{};
 };
 
+// A plain file of these bytes, or of the bytes make makes when asked.
 FileContents Bytes(const QByteArray& bytes);
 FileContents Bytes(std::function<QByteArray()> make);
+// Whatever make makes at the path.
 FileContents MadeBy(std::function<bool(const QString& path)> make);
+// Nothing at the path: a file that is missing.
 FileContents Nothing();
 
 // A plain file's bytes; none for anything else.
