@@ -7,7 +7,7 @@
 
 #include "pellamy_version.h"
 #include "tests/support/fake_services.h"
-#include "tests/support/find_button.h"
+#include "tests/support/find_widget.h"
 #include "tests/support/glyphs.h"
 #include "tests/support/opened_game.h"
 #include "tests/support/test_random.h"
@@ -15,8 +15,8 @@
 #include "ui/main_window.h"
 
 using namespace pellamy;
-using pellamy::testing::OpenedGame;
-using pellamy::testing::RecordingUrlOpener;
+using pellamy::test_support::OpenedGame;
+using pellamy::test_support::RecordingUrlOpener;
 
 namespace {
 
@@ -185,18 +185,18 @@ class AboutDialogTest : public QObject {
     QVERIFY(dialog.TitleLabel()->font().bold());
     QVERIFY(dialog.HomePageLink()->font().underline());
     for (QLabel* label : {dialog.TitleLabel(), static_cast<QLabel*>(dialog.HomePageLink())}) {
-      QVERIFY2(testing::IsSerifCjkFace(QFontInfo(label->font()).family()),
+      QVERIFY2(test_support::IsSerifCjkFace(QFontInfo(label->font()).family()),
                qPrintable(QFontInfo(label->font()).family()));
     }
-    QVERIFY(testing::DrawsRealGlyphs(dialog.font(), dialog.windowTitle()));
-    QVERIFY(testing::DrawsRealGlyphs(dialog.font(), "版本主页确定"));
-    QVERIFY(testing::DrawsRealGlyphs(dialog.HomePageLink()->font(), "关于拼图"));
+    QVERIFY(test_support::DrawsRealGlyphs(dialog.font(), dialog.windowTitle()));
+    QVERIFY(test_support::DrawsRealGlyphs(dialog.font(), "版本主页确定"));
+    QVERIFY(test_support::DrawsRealGlyphs(dialog.HomePageLink()->font(), "关于拼图"));
   }
 
   void theMainWindowOpensItAfreshEachTime() {
     OpenedGame game(1);
     game.window.show();
-    QPushButton* about = testing::FindButton(game.window, "关于(&A)…");
+    QPushButton* about = test_support::FindButton(game.window, "关于(&A)…");
     QVERIFY(about);
 
     std::vector<LinkLabel::Pointer> pointersAtOpening;

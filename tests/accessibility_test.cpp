@@ -4,8 +4,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/support/click.h"
 #include "tests/support/fake_services.h"
-#include "tests/support/find_button.h"
+#include "tests/support/find_widget.h"
 #include "tests/support/opened_game.h"
 #include "tests/support/test_random.h"
 #include "ui/image_view.h"
@@ -13,8 +14,11 @@
 #include "ui/settings_dialog.h"
 
 using namespace pellamy;
-using pellamy::testing::kSolvedDeal;
-using pellamy::testing::OpenedGame;
+using pellamy::test_support::Click;
+using pellamy::test_support::Find;
+using pellamy::test_support::FindButton;
+using pellamy::test_support::kSolvedDeal;
+using pellamy::test_support::OpenedGame;
 
 namespace {
 
@@ -55,16 +59,16 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Said(game.window.CellView(8), QAccessible::Description), QString("图块 1"));
     QCOMPARE(Said(game.window.CellView(9), QAccessible::Description), QString("空格"));
 
-    QTest::mouseClick(game.window.CellView(0), Qt::LeftButton);
+    Click(game.window.CellView(0));
     QCOMPARE(Said(game.window.CellView(0), QAccessible::Description), QString("空格"));
     QCOMPARE(Said(game.window.CellView(9), QAccessible::Description), QString("图块 9"));
 
-    QTest::mouseClick(game.window.CellView(9), Qt::LeftButton);
+    Click(game.window.CellView(9));
     QCOMPARE(Said(game.window.CellView(0), QAccessible::Description),
              QString("图块 9，拼图已完成"));
     QCOMPARE(Said(game.window.CellView(9), QAccessible::Description), QString("空格，拼图已完成"));
 
-    testing::FindButton(game.window, "新游戏(&S)")->click();
+    FindButton(game.window, "新游戏(&S)")->click();
     QCOMPARE(Said(game.window.CellView(0), QAccessible::Description), QString("图块 9"));
   }
 
@@ -78,13 +82,13 @@ class AccessibilityTest : public QObject {
     OpenedGame game(kSolvedDeal);
     game.fakes.files.answers.push_back(path);
     SettingsDialog dialog(game.window.store(), game.fakes.services(), &game.window);
-    auto* preview = dialog.findChild<ImageView*>("DispImage");
+    auto* preview = Find<ImageView>(dialog, "DispImage");
     QCOMPARE(Said(preview, QAccessible::Name), QString("图片预览"));
     QCOMPARE(Said(preview, QAccessible::Description), QString("内置图片 VeskamornA"));
 
-    dialog.findChild<QCheckBox*>("Checkload")->click();
+    Find<QCheckBox>(dialog, "Checkload")->click();
     QCOMPARE(Said(preview, QAccessible::Description), QString("还没有载入图片"));
-    dialog.findChild<QPushButton*>("cmnLP")->click();
+    Find<QPushButton>(dialog, "cmnLP")->click();
     QCOMPARE(Said(preview, QAccessible::Description), QString("载入的图片：我的照片.jpg"));
   }
 };

@@ -8,8 +8,10 @@
 #include <QtTest>
 #include <atomic>
 
+#include "tests/support/click.h"
 #include "tests/support/fake_services.h"
-#include "tests/support/find_button.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/fixture_file.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/test_random.h"
 #include "tests/support/while_modal.h"
@@ -18,7 +20,7 @@
 #include "ui/settings_dialog.h"
 
 using namespace pellamy;
-using namespace pellamy::testing;
+using namespace pellamy::test_support;
 
 namespace {
 
@@ -59,14 +61,6 @@ class PaintCounter final : public QObject {
   }
   int paints = 0;
 };
-
-QWidget* Find(const QWidget& parent, const char* name) {
-  auto* control = parent.findChild<QWidget*>(name);
-  if (!control) qFatal("no control named %s", name);
-  return control;
-}
-
-void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
 bool ShowsBusyPointer() {
   return QApplication::overrideCursor() &&

@@ -1,6 +1,5 @@
 #include "picture_reader/bmp_decoder.h"
 
-#include <QtEndian>
 #include <QtTest>
 #include <bit>
 #include <limits>
@@ -9,8 +8,12 @@
 #include "picture_reader/bit_field.h"
 #include "picture_reader/bmp_layout.h"
 #include "picture_reader/picture_limits.h"
+#include "tests/support/bmp_bytes.h"
+#include "tests/support/bmp_run_length.h"
+#include "tests/support/endian_words.h"
 
 using namespace pellamy;
+using namespace pellamy::test_support;
 
 namespace {
 
@@ -18,36 +21,6 @@ namespace {
 constexpr QSize kNeeded(486, 702);
 // Larger than any picture here: nothing is reduced.
 constexpr QSize kWhole(10'000, 10'000);
-
-// Pixel values, the top row first.
-using Values = QList<QList<quint32>>;
-
-QByteArray Little16(qint64 value) {
-  QByteArray bytes(2, '\0');
-  qToLittleEndian<quint16>(quint16(value), bytes.data());
-  return bytes;
-}
-QByteArray Little32(qint64 value) {
-  QByteArray bytes(4, '\0');
-  qToLittleEndian<quint32>(quint32(value), bytes.data());
-  return bytes;
-}
-
-// The file header, then the information header, the colour table or the
-// masks, and the pixels.
-QByteArray BmpFile(const QByteArray& header, const QByteArray& table, const QByteArray& pixels) {
-  const qsizetype offset = 14 + header.size() + table.size();
-  return "BM" + Little32(offset + pixels.size()) + Little32(0) + Little32(offset) + header + table +
-         pixels;
-}
-
-// The 40-byte header; a negative height stores the rows from the top.
-QByteArray WindowsHeader(qint64 width, qint64 height, int bits, int compression = 0,
-                         int colours = 0) {
-  return Little32(40) + Little32(width) + Little32(height) + Little16(1) + Little16(bits) +
-         Little32(compression) + Little32(0) + Little32(2835) + Little32(2835) + Little32(colours) +
-         Little32(0);
-}
 
 // A header of 52, 56, 108 or 124 bytes with bit fields, the masks (and
 // from 56 bytes on alpha's) inside it.
@@ -59,45 +32,7 @@ QByteArray LongHeader(int bytes, QSize size, int bits, const BmpMasks& masks) {
          QByteArray(std::max(0, bytes - 60), '\0');
 }
 
-QByteArray MasksAfterHeader(const BmpMasks& masks) {
-  return Little32(masks.red) + Little32(masks.green) + Little32(masks.blue);
-}
-
-QByteArray Os2Header(QSize size, int bits) {
-  return Little32(12) + Little16(size.width()) + Little16(size.height()) + Little16(1) +
-         Little16(bits);
-}
-
-// Four bytes a colour, or three in an OS/2 1.x file.
-QByteArray ColourTable(const QList<QRgb>& colours, int entryBytes = 4) {
-  QByteArray table;
-  for (const QRgb colour : colours) {
-    const char entry[] = {char(qBlue(colour)), char(qGreen(colour)), char(qRed(colour)), 0};
-    table.append(entry, entryBytes);
-  }
-  return table;
-}
-
-// The rows at bits a pixel (the leftmost pixel in a byte's highest bits
-// below 8, little-endian above), each padded to four bytes, stored from the
-// bottom unless topDown.
-QByteArray PackedRows(const Values& rows, int bits, bool topDown = false) {
-  const qsizetype width = rows.first().size();
-  QByteArray packed;
-  for (int i = 0; i < rows.size(); ++i) {
-    const QList<quint32>& values = rows[topDown ? i : rows.size() - 1 - i];
-    QByteArray row((width * bits + 31) / 32 * 4, '\0');
-    for (int x = 0; x < width; ++x) {
-      const int bit = x * bits;
-      if (bits < 8) row[bit / 8] = char(row[bit / 8] | values[x] << (8 - bits - bit % 8));
-      for (int byte = 0; byte < bits / 8; ++byte) row[bit / 8 + byte] = char(values[x] >> 8 * byte);
-    }
-    packed += row;
-  }
-  return packed;
-}
-
-QImage Picture(const Values& rows, QImage::Format format,
+QImage Picture(const PixelValues& rows, QImage::Format format,
                const std::function<QRgb(quint32)>& colourOf) {
   QImage picture(int(rows.first().size()), int(rows.size()), format);
   for (int y = 0; y < picture.height(); ++y) {
@@ -129,13 +64,13 @@ QRgb BitFieldsColour(quint32 pixel, const BmpMasks& masks, bool keepAlpha) {
 
 // Every bit clear, every bit set, either side of the middle of the whole
 // pixel, and patterns in between.
-Values TestPixels(int bits) {
+PixelValues TestPixels(int bits) {
   const quint32 all = bits == 32 ? 0xFFFFFFFF : (1u << bits) - 1;
   return {{0, all, all >> 1, (all >> 1) + 1},
           {0x55555555 & all, 0xAAAAAAAA & all, 0x12345678 & all, 0xFEDCBA98 & all}};
 }
 
-Values WithoutAlpha(Values rows, quint32 alphaMask) {
+PixelValues WithoutAlpha(PixelValues rows, quint32 alphaMask) {
   for (auto& row : rows) {
     for (quint32& pixel : row) pixel &= ~alphaMask;
   }
@@ -145,15 +80,14 @@ Values WithoutAlpha(Values rows, quint32 alphaMask) {
 // Where a picture of 16 or 32 bits a pixel has its masks.
 enum class Masks { kNone, kAfterHeader, kInside52, kInside56, kInside108, kInside124 };
 
-QByteArray WordsFile(Masks where, int bits, const BmpMasks& masks, const Values& pixels) {
+QByteArray WordsFile(Masks where, int bits, const BmpMasks& masks, const PixelValues& pixels) {
   const QSize size(int(pixels.first().size()), int(pixels.size()));
   const QByteArray rows = PackedRows(pixels, bits);
   switch (where) {
     case Masks::kNone:
       return BmpFile(WindowsHeader(size.width(), size.height(), bits), {}, rows);
     case Masks::kAfterHeader:
-      return BmpFile(WindowsHeader(size.width(), size.height(), bits, 3), MasksAfterHeader(masks),
-                     rows);
+      return BitFieldsBmp(pixels, bits, masks);
     case Masks::kInside52:
       return BmpFile(LongHeader(52, size, bits, masks), {}, rows);
     case Masks::kInside56:
@@ -170,7 +104,7 @@ QByteArray WordsFile(Masks where, int bits, const BmpMasks& masks, const Values&
 // or, without bit fields, the ones it must be read with), and what it
 // shows: alpha is kept when some pixel has any.
 void AddWords(const char* name, Masks where, int bits, const BmpMasks& masks,
-              const Values& pixels) {
+              const PixelValues& pixels) {
   const bool alpha = WithoutAlpha(pixels, masks.alpha) != pixels;
   QTest::newRow(name) << WordsFile(where, bits, masks, pixels)
                       << Picture(
@@ -189,8 +123,8 @@ QList<QRgb> TestTable(int colours) {
 }
 
 // Every index of a table of colours, in a pattern.
-Values TestIndices(QSize size, int colours) {
-  Values rows;
+PixelValues TestIndices(QSize size, int colours) {
+  PixelValues rows;
   for (int y = 0; y < size.height(); ++y) {
     rows.append(QList<quint32>());
     for (int x = 0; x < size.width(); ++x) rows.last().append((x * 3 + y * 5) % colours);
@@ -198,39 +132,16 @@ Values TestIndices(QSize size, int colours) {
   return rows;
 }
 
-QImage IndexedPicture(const Values& indices, const QList<QRgb>& table) {
+QImage IndexedPicture(const PixelValues& indices, const QList<QRgb>& table) {
   return Picture(indices, QImage::Format_RGB32, [&](quint32 index) { return table[index]; });
 }
 
 void AddIndexed(const char* name, QSize size, int bits, int colours) {
   const QList<QRgb> table = TestTable(colours);
-  const Values indices = TestIndices(size, colours);
+  const PixelValues indices = TestIndices(size, colours);
   QTest::newRow(name) << BmpFile(WindowsHeader(size.width(), size.height(), bits, 0, colours),
                                  ColourTable(table), PackedRows(indices, bits))
                       << IndexedPicture(indices, table);
-}
-
-// Run-length codes.
-QByteArray Run(int count, int index) { return QByteArray(1, char(count)) + char(index); }
-QByteArray Absolute(const QByteArray& packed, int count) {
-  QByteArray code = QByteArray(1, '\0') + char(count) + packed;
-  return packed.size() % 2 ? code + '\0' : code;
-}
-QByteArray Jump(int right, int down) { return QByteArray("\0\x02", 2) + char(right) + char(down); }
-const QByteArray kEndOfLine("\0\0", 2);
-const QByteArray kEndOfPicture("\0\x01", 2);
-
-QByteArray RunLengthFile(QSize size, int bits, const QList<QRgb>& table, const QByteArray& data) {
-  return BmpFile(
-      WindowsHeader(size.width(), size.height(), bits, bits == 8 ? 1 : 2, int(table.size())),
-      ColourTable(table), data);
-}
-
-// A column three pixels wide: a few rows in the table's second colour, then
-// the end code.
-QByteArray RunLengthColumn(int height) {
-  return RunLengthFile(QSize(3, height), 8, TestTable(2),
-                       (Run(3, 1) + kEndOfLine).repeated(200) + kEndOfPicture);
 }
 
 // 24 bits a pixel, every pixel different.
@@ -244,21 +155,6 @@ QImage NoisePicture(QSize size) {
     }
   }
   return picture;
-}
-
-Values PixelsOf(const QImage& picture) {
-  Values rows;
-  for (int y = 0; y < picture.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-    rows.append(QList<quint32>(line, line + picture.width()));
-  }
-  return rows;
-}
-
-QByteArray Bmp24(const QImage& picture, bool topDown = false) {
-  const int height = topDown ? -picture.height() : picture.height();
-  return BmpFile(WindowsHeader(picture.width(), height, 24), {},
-                 PackedRows(PixelsOf(picture), 24, topDown));
 }
 
 // The mean of a block's pixels, each colour weighted by its alpha, each
@@ -392,14 +288,14 @@ class BmpDecoderTest : public QObject {
              TestPixels(16));
 
     const QImage noise = NoisePicture(QSize(5, 3));
-    QTest::newRow("24 bits") << Bmp24(noise) << noise;
-    QTest::newRow("24 bits, top-down") << Bmp24(noise, true) << noise;
+    QTest::newRow("24 bits") << TrueColourBmp(noise, 24) << noise;
+    QTest::newRow("24 bits, top-down") << TrueColourBmp(noise, 24, true) << noise;
 
     AddIndexed("1 bit, rows of two bytes", QSize(11, 3), 1, 2);
     AddIndexed("4 bits, odd width, short table", QSize(5, 3), 4, 7);
     AddIndexed("8 bits", QSize(6, 4), 8, 200);
     const QList<QRgb> table = TestTable(16);
-    const Values indices = TestIndices(QSize(5, 3), 16);
+    const PixelValues indices = TestIndices(QSize(5, 3), 16);
     QTest::newRow("OS/2, 4 bits, three bytes a colour")
         << BmpFile(Os2Header(QSize(5, 3), 4), ColourTable(table, 3), PackedRows(indices, 4))
         << IndexedPicture(indices, table);
@@ -490,7 +386,7 @@ class BmpDecoderTest : public QObject {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QSize>("reduced");
     QTest::newRow("run-length column") << RunLengthColumn(30'000) << QSize(3, 938);
-    QTest::newRow("strip") << Bmp24(NoisePicture(QSize(30'000, 3))) << QSize(938, 3);
+    QTest::newRow("strip") << TrueColourBmp(NoisePicture(QSize(30'000, 3)), 24) << QSize(938, 3);
   }
   void eachAxisIsReducedOnItsOwn() {
     QFETCH(QByteArray, file);
@@ -511,7 +407,7 @@ class BmpDecoderTest : public QObject {
   void blocksAreAveraged() {
     QFETCH(bool, topDown);
     const QImage picture = NoisePicture(QSize(22, 13));
-    const PictureLoad load = Decode(Bmp24(picture, topDown), QSize(5, 3));
+    const PictureLoad load = Decode(TrueColourBmp(picture, 24, topDown), QSize(5, 3));
     QCOMPARE(load.failure, std::nullopt);
     const QString difference = Difference(load.picture, BlockMeans(picture, QSize(4, 4)));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -556,7 +452,7 @@ class BmpDecoderTest : public QObject {
 
   void aStopBeforeDecodingStopsIt_data() {
     QTest::addColumn<QByteArray>("file");
-    QTest::newRow("24 bits") << Bmp24(NoisePicture(QSize(5, 3)));
+    QTest::newRow("24 bits") << TrueColourBmp(NoisePicture(QSize(5, 3)), 24);
     QTest::newRow("run-length") << RunLengthColumn(30'000);
   }
   void aStopBeforeDecodingStopsIt() {
@@ -585,7 +481,7 @@ class BmpDecoderTest : public QObject {
   // Heights that are not a multiple of the rows between reports.
   void progressReachesTheEnd_data() {
     QTest::addColumn<QByteArray>("file");
-    QTest::newRow("24 bits") << Bmp24(NoisePicture(QSize(7, 3001)));
+    QTest::newRow("24 bits") << TrueColourBmp(NoisePicture(QSize(7, 3001)), 24);
     QTest::newRow("run-length") << RunLengthColumn(30'001);
   }
   void progressReachesTheEnd() {

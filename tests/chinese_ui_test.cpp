@@ -19,7 +19,7 @@ class ChineseUiTest : public QObject {
   void widgetsDrawChineseWithRealGlyphs() {
     const QFont font = QApplication::font();
     QVERIFY2(QFontInfo(font).family().contains("CJK SC"), qPrintable(QFontInfo(font).family()));
-    QVERIFY(testing::DrawsRealGlyphs(font, "新游戏设置退出关于拼图成功谢谢你，还我面目。"));
+    QVERIFY(test_support::DrawsRealGlyphs(font, "新游戏设置退出关于拼图成功谢谢你，还我面目。"));
   }
 
   // The completion box: the text, the title, no icon, and Qt's own OK button

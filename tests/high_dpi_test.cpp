@@ -12,8 +12,8 @@
 #include "ui/main_window.h"
 
 using namespace pellamy;
-using pellamy::testing::OpenedGame;
-using pellamy::testing::RecordingUrlOpener;
+using pellamy::test_support::OpenedGame;
+using pellamy::test_support::RecordingUrlOpener;
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "tests/support/picture_fixtures.h"
 
 using namespace pellamy;
-using namespace pellamy::testing;
+using namespace pellamy::test_support;
 
 namespace {
 

@@ -1,33 +1,20 @@
 #include "picture_reader/jpeg_structure.h"
 
-#include <QtEndian>
 #include <QtTest>
 
+#include "tests/support/jpeg_bytes.h"
+
 using namespace pellamy;
+using namespace pellamy::test_support;
 
 namespace {
 
-QByteArray Big16(int value) {
-  QByteArray bytes(2, '\0');
-  qToBigEndian<quint16>(quint16(value), bytes.data());
-  return bytes;
-}
-
-QByteArray Segment(uchar marker, const QByteArray& payload) {
-  return QByteArray("\xFF") + char(marker) + Big16(payload.size() + 2) + payload;
-}
-
 // A frame of 16 x 16 pixels: one component, or three with the colour
 // halved each way (4:2:0).
-QByteArray Frame(uchar marker, bool colour) {
-  const QByteArray components = colour ? QByteArray("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10)
-                                       : QByteArray("\x01\x01\x11\x00", 4);
-  return Segment(marker, QByteArray(1, 8) + Big16(16) + Big16(16) + components);
-}
+QByteArray Frame(uchar marker, bool colour) { return FrameHeader(marker, QSize(16, 16), colour); }
 
-QByteArray Scan(int dataBytes) {
-  return Segment(0xDA, QByteArray("\x01\x01\x00\x00\x3F\x00", 6)) + QByteArray(dataBytes, '\x55');
-}
+// A scan of the one component, with dataBytes of picture data.
+QByteArray Scan(int dataBytes) { return ScanHeader(false) + QByteArray(dataBytes, '\x55'); }
 
 // A JPEG shaped file: start marker, what comes before the scan, a scan
 // with dataBytes of picture data, the end marker if ended, then
@@ -115,9 +102,7 @@ class JpegStructureTest : public QObject {
   // with several scans: 16 x 16 pixels are four blocks of brightness and
   // one of each colour at 4:2:0, 128 bytes a block.
   void coefficientsAreCountedForMultiScanFiles() {
-    const QByteArray baseline =
-        "\xFF\xD8" + Frame(0xC0, true) +
-        Segment(0xDA, QByteArray("\x03\x01\x00\x02\x11\x03\x11\x00\x3F\x00", 10)) + "\x55\xFF\xD9";
+    const QByteArray baseline = "\xFF\xD8" + Frame(0xC0, true) + ScanHeader(true) + "\x55\xFF\xD9";
     const QByteArray progressive = QByteArray(baseline).replace(2, 2, "\xFF\xC2");
     QCOMPARE(Walk(baseline).size, QSize(16, 16));
     QCOMPARE(Walk(baseline).coefficientBytes, qint64{0});

@@ -6,11 +6,13 @@
 #include "picture_reader/picture_limits.h"
 #include "picture_reader/reduction_divisor.h"
 #include "pictures/pieces.h"
-#include "tests/support/hostile_files.h"
+#include "tests/support/fixture_file.h"
+#include "tests/support/jpeg_bytes.h"
+#include "tests/support/picked_files.h"
 #include "tests/support/picture_fixtures.h"
 
 using namespace pellamy;
-using namespace pellamy::testing;
+using namespace pellamy::test_support;
 
 namespace {
 
@@ -27,70 +29,43 @@ PictureLoad Decode(const QByteArray& file) {
   return DecodePicture(file, kNeeded, control);
 }
 
+// One row for every file in the tables, good, bad and hostile.
+void AddPickedFiles() {
+  QTest::addColumn<PickedFile>("file");
+  const auto add = [](const char* table, const std::vector<PickedFile>& files) {
+    for (const PickedFile& file : files) QTest::addRow("%s: %s", table, file.name) << file;
+  };
+  add("good", GoodFiles());
+  add("bad", BadFiles());
+  add("hostile", HostileFiles(HostileScale::kSmall));
+}
+
+// Refused for the file's reason, or loaded showing its picture.
+void VerifyOutcome(const PictureLoad& load, const PickedFile& file) {
+  QCOMPARE(load.failure, file.refusal);
+  QCOMPARE(load.picture.isNull(), file.refusal.has_value());
+  if (!file.shows.isNull()) QVERIFY(LooksLike(load.picture, file.shows));
+}
+
 }  // namespace
 
 class LoadPictureTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void goodFilesLoadUpright_data() {
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QImage>("shows");
-    for (const GoodFixture& fixture : GoodFixtures()) {
-      QTest::newRow(fixture.name) << fixture.fileName << fixture.bytes << fixture.shows;
-    }
-  }
-  void goodFilesLoadUpright() {
-    QFETCH(QString, fileName);
-    QFETCH(QByteArray, bytes);
-    QFETCH(QImage, shows);
-    const QTemporaryDir dir;
-    const PictureLoad load = Load(WriteFixture(dir, fileName, bytes));
-    QVERIFY(!load.failure);
-    QVERIFY(LooksLike(load.picture, shows));
-  }
-
-  void badFilesAreRefused_data() {
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<std::optional<QByteArray>>("bytes");
-    QTest::addColumn<LoadFailure>("failure");
-    for (const BadFixture& fixture : BadFixtures()) {
-      QTest::newRow(fixture.name) << fixture.fileName << fixture.bytes << fixture.failure;
-    }
-  }
-  void badFilesAreRefused() {
-    QFETCH(QString, fileName);
-    QFETCH(std::optional<QByteArray>, bytes);
-    QFETCH(LoadFailure, failure);
-    const QTemporaryDir dir;
-    const PictureLoad load = Load(WriteFixture(dir, fileName, bytes));
-    QCOMPARE(load.failure, std::optional(failure));
-    QVERIFY(load.picture.isNull());
-  }
-
-  // Pipes, devices, absurd JPEGs, huge claims, odd BMPs: each is loaded
-  // or refused for the right reason, and the same way in every run, down
-  // to the last pixel. A damaged file is refused where its damage shows,
-  // not after decoding the rest.
-  void hostileFiles_data() {
-    QTest::addColumn<int>("index");
-    const std::vector<HostileFile> files = HostileFiles(HostileScale::kSmall);
-    for (std::size_t i = 0; i < files.size(); ++i) QTest::newRow(files[i].name) << int(i);
-  }
-  void hostileFiles() {
-    QFETCH(int, index);
-    const HostileFile file = HostileFiles(HostileScale::kSmall)[index];
+  // Each file is loaded or refused for its reason, and the same way in
+  // every run, down to the last pixel. A damaged file is refused where its
+  // damage shows, not after decoding the rest.
+  void pickedFilesLoadAsTheyMust_data() { AddPickedFiles(); }
+  void pickedFilesLoadAsTheyMust() {
+    QFETCH(PickedFile, file);
     const QTemporaryDir dir;
     const QString path = dir.filePath(file.fileName);
-    QVERIFY(file.make(path));
+    QVERIFY(MakeAt(file.contents, path));
     LoadControl control;
     const PictureLoad first = LoadPicture(path, kNeeded, control);
-    QCOMPARE(first.failure, file.refusal);
+    VerifyOutcome(first, file);
     QVERIFY2(control.Done() <= file.mostWorkDone, qPrintable(QString::number(control.Done())));
-    QCOMPARE(first.picture.isNull(), file.refusal.has_value());
-    if (!file.shows.isNull())
-      QVERIFY(LooksLike(first.picture, file.shows.scaled(first.picture.size())));
     for (int run = 2; run <= 20; ++run) {
       const PictureLoad again = Load(path);
       QCOMPARE(again.failure, first.failure);
@@ -124,14 +99,12 @@ class LoadPictureTest : public QObject {
 
   // The fuzzer feeds the loader from memory: the same decoding, the same
   // verdicts as from a file.
-  void bytesInMemoryDecodeAsTheirFileDoes_data() { badFilesAreRefused_data(); }
+  void bytesInMemoryDecodeAsTheirFileDoes_data() { AddPickedFiles(); }
   void bytesInMemoryDecodeAsTheirFileDoes() {
-    QFETCH(QString, fileName);
-    QFETCH(std::optional<QByteArray>, bytes);
-    QFETCH(LoadFailure, failure);
-    if (!bytes || bytes->isEmpty()) QSKIP("only a file can be missing or empty");
-    QCOMPARE(Decode(*bytes).failure, std::optional(failure));
-    QVERIFY(Decode(*bytes).picture.isNull());
+    QFETCH(PickedFile, file);
+    const std::optional<QByteArray> bytes = PlainFileBytes(file.contents);
+    if (!bytes || bytes->isEmpty()) QSKIP("only a file can be missing, empty or not a plain file");
+    VerifyOutcome(Decode(*bytes), file);
   }
 
   // A file bigger than any picture within the limit is refused before it is

@@ -4,21 +4,21 @@
 #include <QtTest>
 
 #include "board/board_text.h"
+#include "tests/support/click.h"
 #include "tests/support/fake_services.h"
-#include "tests/support/find_button.h"
+#include "tests/support/find_widget.h"
 #include "tests/support/opened_game.h"
 #include "tests/support/test_random.h"
 #include "ui/completion_text.h"
 #include "ui/image_view.h"
 
 using namespace pellamy;
-using pellamy::testing::FindButton;
-using pellamy::testing::kSolvedDeal;
-using pellamy::testing::OpenedGame;
+using pellamy::test_support::Click;
+using pellamy::test_support::FindButton;
+using pellamy::test_support::kSolvedDeal;
+using pellamy::test_support::OpenedGame;
 
 namespace {
-
-void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
 // Each cell shows the piece the board says it holds: the same picture the
 // deal cut for that piece.

@@ -12,9 +12,10 @@
 
 #include "pictures/picture_code.h"
 #include "pictures/pieces.h"
+#include "tests/support/click.h"
 #include "tests/support/deal_draws.h"
 #include "tests/support/fake_services.h"
-#include "tests/support/find_button.h"
+#include "tests/support/find_widget.h"
 #include "tests/support/opened_game.h"
 #include "tests/support/picture_fixtures.h"
 #include "ui/completion_text.h"
@@ -23,7 +24,7 @@
 #include "ui/window_layout.h"
 
 using namespace pellamy;
-using namespace pellamy::testing;
+using namespace pellamy::test_support;
 
 namespace {
 
@@ -216,7 +217,7 @@ class Session {
 
   // Clicks the window's cell the reference board has just been clicked on.
   QString Clicked(int cell, bool wasActive) {
-    QTest::mouseClick(game_.window.CellView(cell), Qt::LeftButton);
+    test_support::Click(game_.window.CellView(cell));
     ++clicks_;
     if (!wasActive) ++frozenClicks_;
     const QString error = Differences();
@@ -225,7 +226,7 @@ class Session {
   }
 
   QString NewGame() {
-    QTest::mouseClick(newGame_, Qt::LeftButton);
+    test_support::Click(newGame_);
     reference_.active = true;
     reference_.started = true;
     return TakeDeal();

@@ -9,10 +9,11 @@
 #include <functional>
 
 #include "picture_reader/load_picture.h"
+#include "tests/support/fixture_file.h"
 #include "tests/support/picture_fixtures.h"
 
 using namespace pellamy;
-using namespace pellamy::testing;
+using namespace pellamy::test_support;
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "ui/picture_file_filters.h"
 
 using namespace pellamy;
-using pellamy::testing::WhileModal;
+using pellamy::test_support::WhileModal;
 
 namespace {
 

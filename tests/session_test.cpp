@@ -9,9 +9,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/support/click.h"
 #include "tests/support/deal_draws.h"
 #include "tests/support/fake_services.h"
-#include "tests/support/find_button.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/fixture_file.h"
 #include "tests/support/opened_game.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/while_modal.h"
@@ -22,7 +24,7 @@
 #include "ui/settings_dialog.h"
 
 using namespace pellamy;
-using namespace pellamy::testing;
+using namespace pellamy::test_support;
 
 namespace {
 
@@ -51,15 +53,6 @@ qint64 ResidentBytes() {
   QFile statm("/proc/self/statm");
   if (!statm.open(QIODevice::ReadOnly)) return -1;
   return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
-}
-
-void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-// A button, check box or option of the dialog, by its object name.
-QAbstractButton* Control(const QDialog& dialog, const char* name) {
-  auto* control = dialog.findChild<QAbstractButton*>(name);
-  if (!control) qFatal("no control named %s", name);
-  return control;
 }
 
 // One visit to the settings: the file the player loads (or "" for
@@ -115,18 +108,18 @@ class Evening {
 
   void VisitSettings(const SettingsVisit& visit) {
     const WhileModal<SettingsDialog> whileOpen([&](SettingsDialog& dialog) {
-      QAbstractButton* loaded = Control(dialog, "Checkload");
+      auto* loaded = Find<QAbstractButton>(dialog, "Checkload");
       if (loaded->isChecked() != visit.load.has_value()) Click(loaded);
       if (visit.load) {
         game_.fakes.files.answers.push_back(*visit.load);
-        Click(Control(dialog, "cmnLP"));
+        Click(Find(dialog, "cmnLP"));
       } else {
-        Click(Control(dialog, "Optpict1"));
+        Click(Find(dialog, "Optpict1"));
       }
       if (visit.closeWith == "close") {
         dialog.close();
       } else {
-        Click(Control(dialog, qPrintable(visit.closeWith)));
+        Click(Find(dialog, visit.closeWith));
       }
     });
     Click(FindButton(game_.window, "设置(&T)…"));

@@ -11,9 +11,12 @@
 
 #include "pictures/picture_code.h"
 #include "pictures/picture_scaling.h"
+#include "tests/support/click.h"
 #include "tests/support/fake_services.h"
-#include "tests/support/find_button.h"
+#include "tests/support/find_widget.h"
+#include "tests/support/fixture_file.h"
 #include "tests/support/opened_game.h"
+#include "tests/support/picked_files.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/while_modal.h"
 #include "ui/image_view.h"
@@ -21,20 +24,11 @@
 #include "ui/main_window.h"
 
 using namespace pellamy;
-using namespace pellamy::testing;
+using namespace pellamy::test_support;
 
 namespace {
 
 constexpr QSize kPreviewSize(81, 117);
-
-void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-template <typename Control = QWidget>
-Control* Find(const QWidget& parent, const QString& name) {
-  auto* control = parent.findChild<Control*>(name);
-  if (!control) qFatal("no control named %s", qPrintable(name));
-  return control;
-}
 
 QRadioButton* Optpict(const SettingsDialog& dialog, int index) {
   return Find<QRadioButton>(dialog, QStringLiteral("Optpict%1").arg(index));
@@ -117,6 +111,28 @@ void VerifyShows(const SettingsDialog& dialog, const PictureStore& store, bool c
   const QImage expected = checked ? store.LastLoadedPicture() : store.BuiltIns().Picture(option);
   QCOMPARE(Preview(dialog), Shown(dialog, expected));
 }
+
+// The built-in picture the game starts with.
+constexpr int kStartUpPicture = 2;
+constexpr int kLoadedCode = PictureCode::Loaded().Number();
+// The player's photo, where a built-in picture is numbered.
+constexpr int kPhoto = -1;
+
+// Openings of the dialog, one after another, and what they must leave: by
+// default, the start-up picture as it was.
+struct Openings {
+  const char* name = "";
+  // The openings, separated by "|", each as the words Game::Play takes.
+  QString played;
+  int code = kStartUpPicture;         // of the picture the store holds
+  int lastBuiltIn = kStartUpPicture;  // the built-in picture last chosen
+  int current = kStartUpPicture;      // built-in picture 0-3, or kPhoto
+  bool photoRemembered = false;
+  bool leftOpen = false;  // the dialog, after the last opening
+  // The next opening's check box, and the option it selects.
+  bool reopensChecked = false;
+  int reopensOn = kStartUpPicture;
+};
 
 }  // namespace
 
@@ -248,77 +264,91 @@ class SettingsDialogTest : public QObject {
     QVERIFY(game.fakes.messages.shown.empty());
   }
 
-  // Openings are separated by "|"; after the last one the store must hold
-  // the expected choice, the board must be as it was, a fresh opening must
-  // show the choice, and New game must deal it.
+  // After the last opening the store must hold the expected choice, the
+  // board must be as it was, a fresh opening must show the choice, and New
+  // game must deal it.
   void handlersFollowThePlayer_data() {
-    QTest::addColumn<QString>("openings");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("lastBuiltIn");
-    QTest::addColumn<int>("current");  // built-in picture 0-3, or -1: the photo
-    QTest::addColumn<bool>("photoRemembered");
-    QTest::addColumn<bool>("leftOpen");
-    QTest::addColumn<bool>("reopensChecked");
-    QTest::addColumn<int>("reopensOn");
-    QTest::newRow("after start-up, Cancel")
-        << "setCancel" << 2 << 2 << 2 << false << false << false << 2;
-    QTest::newRow("option 0 and OK")
-        << "Optpict0 setOK" << 0 << 0 << 0 << false << false << false << 0;
-    QTest::newRow("option 3 and Cancel")
-        << "Optpict3 setCancel" << 2 << 2 << 2 << false << false << false << 2;
-    QTest::newRow("option 1 and the close box")
-        << "Optpict1 close" << 2 << 2 << 2 << false << false << false << 2;
-    QTest::newRow("load and OK") << "Checkload cmnLP setOK" << 4 << 2 << -1 << true << false << true
-                                 << 2;
-    QTest::newRow("load and Cancel")
-        << "Checkload cmnLP setCancel" << 2 << 2 << 2 << true << false << false << 2;
-    QTest::newRow("load and the close box")
-        << "Checkload cmnLP close" << 2 << 2 << 2 << true << false << false << 2;
-    QTest::newRow("checked with nothing loaded, OK stays open")
-        << "Checkload setOK" << 2 << 2 << 2 << false << true << false << 2;
-    QTest::newRow("file dialog cancelled, OK stays open")
-        << "Checkload cmnLP-cancelled setOK" << 2 << 2 << 2 << false << true << false << 2;
-    QTest::newRow("option 1, checked and unchecked, OK")
-        << "Optpict1 Checkload Checkload setOK" << 1 << 1 << 1 << false << false << false << 1;
-    QTest::newRow("loaded, then back to the last built-in")
-        << "Optpict0 setOK | Checkload cmnLP setOK | Checkload setOK" << 0 << 0 << 0 << true
-        << false << false << 0;
-    QTest::newRow("loaded, then another built-in")
-        << "Checkload cmnLP setOK | Checkload Optpict3 setOK" << 3 << 3 << 3 << true << false
-        << false << 3;
-    QTest::newRow("a cancelled load is there next time")
-        << "Checkload cmnLP setCancel | Checkload setOK" << 4 << 2 << -1 << true << false << true
-        << 2;
+    QTest::addColumn<Openings>("openings");
+    const Openings kRows[] = {
+        {.name = "after start-up, Cancel", .played = "setCancel"},
+        {.name = "option 0 and OK",
+         .played = "Optpict0 setOK",
+         .code = 0,
+         .lastBuiltIn = 0,
+         .current = 0,
+         .reopensOn = 0},
+        {.name = "option 3 and Cancel", .played = "Optpict3 setCancel"},
+        {.name = "option 1 and the close box", .played = "Optpict1 close"},
+        {.name = "load and OK",
+         .played = "Checkload cmnLP setOK",
+         .code = kLoadedCode,
+         .current = kPhoto,
+         .photoRemembered = true,
+         .reopensChecked = true},
+        {.name = "load and Cancel", .played = "Checkload cmnLP setCancel", .photoRemembered = true},
+        {.name = "load and the close box",
+         .played = "Checkload cmnLP close",
+         .photoRemembered = true},
+        {.name = "checked with nothing loaded, OK stays open",
+         .played = "Checkload setOK",
+         .leftOpen = true},
+        {.name = "file dialog cancelled, OK stays open",
+         .played = "Checkload cmnLP-cancelled setOK",
+         .leftOpen = true},
+        {.name = "option 1, checked and unchecked, OK",
+         .played = "Optpict1 Checkload Checkload setOK",
+         .code = 1,
+         .lastBuiltIn = 1,
+         .current = 1,
+         .reopensOn = 1},
+        {.name = "loaded, then back to the last built-in",
+         .played = "Optpict0 setOK | Checkload cmnLP setOK | Checkload setOK",
+         .code = 0,
+         .lastBuiltIn = 0,
+         .current = 0,
+         .photoRemembered = true,
+         .reopensOn = 0},
+        {.name = "loaded, then another built-in",
+         .played = "Checkload cmnLP setOK | Checkload Optpict3 setOK",
+         .code = 3,
+         .lastBuiltIn = 3,
+         .current = 3,
+         .photoRemembered = true,
+         .reopensOn = 3},
+        {.name = "a cancelled load is there next time",
+         .played = "Checkload cmnLP setCancel | Checkload setOK",
+         .code = kLoadedCode,
+         .current = kPhoto,
+         .photoRemembered = true,
+         .reopensChecked = true},
+    };
+    for (const Openings& row : kRows) QTest::newRow(row.name) << row;
   }
   void handlersFollowThePlayer() {
-    QFETCH(QString, openings);
-    QFETCH(int, code);
-    QFETCH(int, lastBuiltIn);
-    QFETCH(int, current);
-    QFETCH(bool, photoRemembered);
-    QFETCH(bool, leftOpen);
-    QFETCH(bool, reopensChecked);
-    QFETCH(int, reopensOn);
+    QFETCH(Openings, openings);
     Game game;
     const PictureStore& store = game.window.store();
     const std::vector<qint64> board = BoardPictures(game.window);
 
     std::optional<bool> lastLeftOpen;
-    for (const QString& opening : openings.split('|')) lastLeftOpen = game.Play(opening);
-    QCOMPARE(lastLeftOpen, std::optional(leftOpen));
+    for (const QString& opening : openings.played.split('|')) lastLeftOpen = game.Play(opening);
+    QCOMPARE(lastLeftOpen, std::optional(openings.leftOpen));
 
-    QCOMPARE(store.Code().Number(), code);
-    QCOMPARE(store.LastBuiltInChoice(), lastBuiltIn);
-    QCOMPARE(!store.LastLoadedPicture().isNull(), photoRemembered);
-    if (photoRemembered) QVERIFY(LooksLike(store.LastLoadedPicture(), game.photoPicture));
-    const QImage expected =
-        current < 0 ? store.LastLoadedPicture() : store.BuiltIns().Picture(current);
+    QCOMPARE(store.Code().Number(), openings.code);
+    QCOMPARE(store.LastBuiltInChoice(), openings.lastBuiltIn);
+    QCOMPARE(!store.LastLoadedPicture().isNull(), openings.photoRemembered);
+    if (openings.photoRemembered) {
+      QVERIFY(LooksLike(store.LastLoadedPicture(), game.photoPicture));
+    }
+    const QImage expected = openings.current == kPhoto ? store.LastLoadedPicture()
+                                                       : store.BuiltIns().Picture(openings.current);
     QCOMPARE(store.CurrentPicture().cacheKey(), expected.cacheKey());
     QVERIFY(BoardPictures(game.window) == board);
     QVERIFY(game.fakes.messages.shown.empty());
 
-    QVERIFY(game.Open(
-        [&](SettingsDialog& dialog) { VerifyShows(dialog, store, reopensChecked, reopensOn); }));
+    QVERIFY(game.Open([&](SettingsDialog& dialog) {
+      VerifyShows(dialog, store, openings.reopensChecked, openings.reopensOn);
+    }));
 
     Click(FindButton(game.window, "新游戏(&S)"));
     QCOMPARE(game.window.Preview()->Picture(),
@@ -340,20 +370,16 @@ class SettingsDialogTest : public QObject {
   // loaded before it stays in the preview and the store, and the dialog
   // stays open for another try.
   void aFileThatDoesNotLoadIsExplained_data() {
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<std::optional<QByteArray>>("bytes");
-    QTest::addColumn<LoadFailure>("failure");
-    for (const BadFixture& fixture : BadFixtures()) {
-      QTest::newRow(fixture.name) << fixture.fileName << fixture.bytes << fixture.failure;
-    }
+    QTest::addColumn<PickedFile>("file");
+    for (const PickedFile& file : BadFiles()) QTest::newRow(file.name) << file;
   }
   void aFileThatDoesNotLoadIsExplained() {
-    QFETCH(QString, fileName);
-    QFETCH(std::optional<QByteArray>, bytes);
-    QFETCH(LoadFailure, failure);
+    QFETCH(PickedFile, file);
     Game game;
     const PictureStore& store = game.window.store();
-    game.fakes.files.answers = {game.photo, WriteFixture(game.folder, fileName, bytes)};
+    const QString path = game.folder.filePath(file.fileName);
+    QVERIFY(MakeAt(file.contents, path));
+    game.fakes.files.answers = {game.photo, path};
     const auto leftOpen = game.Open([&](SettingsDialog& dialog) {
       Click(Find(dialog, "Checkload"));
       Click(Find(dialog, "cmnLP"));
@@ -364,10 +390,10 @@ class SettingsDialogTest : public QObject {
       const RecordingMessageBox::Shown& box = game.fakes.messages.shown[0];
       QCOMPARE(box.owner, &dialog);
       QCOMPARE(box.title, LoadFailureTitle());
-      QCOMPARE(box.text, LoadFailureText(failure, fileName));
+      QCOMPARE(box.text, LoadFailureText(*file.refusal, file.fileName));
       QCOMPARE(Preview(dialog).cacheKey(), preview.cacheKey());
       QCOMPARE(store.LastLoadedPicture().cacheKey(), remembered.cacheKey());
-      QCOMPARE(store.Code().Number(), 2);
+      QCOMPARE(store.Code().Number(), kStartUpPicture);
     });
     QCOMPARE(leftOpen, std::optional(true));
   }

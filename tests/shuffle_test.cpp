@@ -14,8 +14,8 @@
 namespace pellamy {
 namespace {
 
-using testing::ScriptedRandom;
-using testing::SeededRandom;
+using test_support::ScriptedRandom;
+using test_support::SeededRandom;
 
 std::string DealText(const Arrangement& pieces) {
   Board board;

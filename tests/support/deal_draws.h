@@ -4,7 +4,7 @@
 
 #include "tests/support/test_random.h"
 
-namespace pellamy::testing {
+namespace pellamy::test_support {
 
 // The game's random numbers for long scripted sessions: random deals, or a
 // deal with every piece home whenever the script asks for one, so it can
@@ -25,4 +25,4 @@ class DealDraws final : public UniformSource {
   std::size_t solvedDrawsLeft_ = 0;
 };
 
-}  // namespace pellamy::testing
+}  // namespace pellamy::test_support

@@ -10,7 +10,7 @@
 #include "picture_reader/picture_load_thread.h"
 #include "platform/services.h"
 
-namespace pellamy::testing {
+namespace pellamy::test_support {
 
 // Records each box instead of blocking on it. onShow, when set, runs while
 // the box would be up, to look at the windows behind it.
@@ -71,4 +71,4 @@ struct FakeServices {
   PictureLoadThread pictureLoads;
 };
 
-}  // namespace pellamy::testing
+}  // namespace pellamy::test_support

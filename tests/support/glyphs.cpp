@@ -3,7 +3,7 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 
-namespace pellamy::testing {
+namespace pellamy::test_support {
 
 // Glyph 0 is a font's "missing glyph" box. Qt lays each character out in
 // the first font, primary or fallback, that has it; glyph 0 means none did.
@@ -24,4 +24,4 @@ bool IsSerifCjkFace(const QString& family) {
          family == "宋体" || family == "SimSun";
 }
 
-}  // namespace pellamy::testing
+}  // namespace pellamy::test_support

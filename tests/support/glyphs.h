@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QString>
 
-namespace pellamy::testing {
+namespace pellamy::test_support {
 
 // True when every character of text is drawn with a real glyph in font (or
 // a fallback Qt picks for it), not with an empty box or nothing.
@@ -12,4 +12,4 @@ bool DrawsRealGlyphs(const QFont& font, const QString& text);
 // True for the Song/Ming (serif) faces with Chinese glyphs.
 bool IsSerifCjkFace(const QString& family);
 
-}  // namespace pellamy::testing
+}  // namespace pellamy::test_support

@@ -1,5 +1,3 @@
-#include "tests/support/hostile_files.h"
-
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -8,41 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
-#include <cmath>
 #include <cstring>
 
+#include "tests/support/bmp_bytes.h"
+#include "tests/support/bmp_run_length.h"
+#include "tests/support/endian_words.h"
+#include "tests/support/jpeg_bytes.h"
 #include "tests/support/jpeg_encoding.h"
+#include "tests/support/picked_files.h"
 #include "tests/support/picture_fixtures.h"
 
-namespace pellamy::testing {
+namespace pellamy::test_support {
 namespace {
-
-template <typename Word, bool big = false>
-QByteArray Word_(qint64 value) {
-  QByteArray bytes(sizeof(Word), '\0');
-  if constexpr (big) {
-    qToBigEndian<Word>(Word(value), bytes.data());
-  } else {
-    qToLittleEndian<Word>(Word(value), bytes.data());
-  }
-  return bytes;
-}
-const auto Little16 = Word_<quint16>;
-const auto Little32 = Word_<quint32>;
-const auto Big16 = Word_<quint16, true>;
-const auto Big32 = Word_<quint32, true>;
-
-using Maker = std::function<bool(const QString& path)>;
-
-// Made only when the file is: at full scale some take hundreds of
-// megabytes.
-Maker Bytes(std::function<QByteArray()> make) {
-  return [make](const QString& path) {
-    const QByteArray bytes = make();
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-  };
-}
 
 bool MakePipe(const QString& path) {
   return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
@@ -61,8 +36,8 @@ bool MakeSocket(const QString& path) {
   return bound;
 }
 
-Maker LinkTo(const QString& target) {
-  return [target](const QString& path) { return QFile::link(target, path); };
+FileContents LinkTo(const QString& target) {
+  return MadeBy([target](const QString& path) { return QFile::link(target, path); });
 }
 
 // Detail everywhere, as in a photo: its picture data is dense, where flat
@@ -80,13 +55,7 @@ QImage NoisePicture(QSize size) {
   return picture;
 }
 
-// JPEG segments and surgery on a JPEG's bytes.
-QByteArray Segment(uchar marker, const QByteArray& payload) {
-  return QByteArray("\xFF") + char(marker) + Big16(payload.size() + 2) + payload;
-}
-QByteArray AfterStart(const QByteArray& jpeg, const QByteArray& inserted) {
-  return jpeg.left(2) + inserted + jpeg.mid(2);
-}
+// Surgery on a JPEG's bytes.
 qsizetype ScanDataStart(const QByteArray& jpeg) {
   const qsizetype scan = jpeg.indexOf("\xFF\xDA");
   return scan + 2 + qFromBigEndian<quint16>(jpeg.constData() + scan + 2);
@@ -152,11 +121,9 @@ QByteArray WithInconsistentProgression(QByteArray jpeg) {
 // A progressive greyscale frame of side x side with count scans, each
 // with a single byte of picture data.
 QByteArray ManyScans(int side, int count) {
-  const QByteArray frame = Segment(
-      0xC2, QByteArray(1, 8) + Big16(side) + Big16(side) + QByteArray("\x01\x01\x11\x00", 4));
-  const QByteArray scan =
-      Segment(0xDA, QByteArray("\x01\x01\x00\x01\x3F\x00", 6)) + QByteArray(1, '\x2A');
-  return "\xFF\xD8" + frame + scan.repeated(count) + "\xFF\xD9";
+  const QByteArray scan = ScanHeader(false, 1, 63) + QByteArray(1, '\x2A');
+  return "\xFF\xD8" + FrameHeader(0xC2, QSize(side, side), false) + scan.repeated(count) +
+         "\xFF\xD9";
 }
 
 // A PNG of 16 bits a channel whose header claims width x height, and a GIF
@@ -174,63 +141,16 @@ QByteArray FlatGif(int side) {
          Little16(side) + QByteArray(1, '\0') + QByteArray("\x02\x02\x44\x01\x00;", 6);
 }
 
-// BMP files put together by hand: the file header, then the information
-// header, the colour table and the pixels.
-QByteArray BmpFile(const QByteArray& header, const QByteArray& table, const QByteArray& pixels) {
-  const int offset = 14 + header.size() + table.size();
-  return "BM" + Little32(offset + pixels.size()) + Little32(0) + Little32(offset) + header + table +
-         pixels;
-}
-QByteArray WindowsHeader(qint64 width, qint64 height, int bits, int compression, int colours) {
-  return Little32(40) + Little32(width) + Little32(height) + Little16(1) + Little16(bits) +
-         Little32(compression) + Little32(0) + Little32(2835) + Little32(2835) + Little32(colours) +
-         Little32(0);
-}
-QByteArray Os2Header(int width, int height, int bits) {
-  return Little32(12) + Little16(width) + Little16(height) + Little16(1) + Little16(bits);
-}
-QByteArray ColourTable(std::initializer_list<QRgb> colours) {
-  QByteArray table;
-  for (const QRgb colour : colours) {
-    table += char(qBlue(colour)) + QByteArray(1, char(qGreen(colour))) + char(qRed(colour)) + '\0';
-  }
-  return table;
-}
-
-// The picture's rows at 24 or 32 bits a pixel, bottom row first unless
-// topDown.
-QByteArray Rows(const QImage& picture, int bits, bool topDown) {
-  const qsizetype rowBytes = (qsizetype{picture.width()} * bits + 31) / 32 * 4;
-  QByteArray pixels(rowBytes * picture.height(), '\0');
-  for (int i = 0; i < picture.height(); ++i) {
-    const QImage row =
-        picture.copy(0, topDown ? i : picture.height() - 1 - i, picture.width(), 1)
-            .convertToFormat(bits == 32 ? QImage::Format_ARGB32 : QImage::Format_BGR888);
-    std::memcpy(pixels.data() + i * rowBytes, row.constBits(), picture.width() * bits / 8);
-  }
-  return pixels;
-}
-QByteArray TrueColourBmp(const QImage& picture, int bits, bool topDown) {
-  const int height = topDown ? -picture.height() : picture.height();
-  return BmpFile(WindowsHeader(picture.width(), height, bits, 0, 0), {},
-                 Rows(picture, bits, topDown));
-}
-
 // Run-length encoded, 8 bits a pixel, in white (colour 0) and blue.
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlue = 0xFF0000FF;
-QByteArray RunLengthBmp(int width, int height, const QByteArray& data) {
-  return BmpFile(WindowsHeader(width, height, 8, 1, 2), ColourTable({kWhite, kBlue}), data);
-}
-QByteArray BlueRun(int pixels) { return QByteArray(1, char(pixels)) + '\x01'; }
-const QByteArray kEndOfLine("\0\0", 2);
-const QByteArray kEndOfPicture("\0\x01", 2);
 
 // 16 x 16: the bottom rows blue, then half a row, then the end code: the
 // rest is left out, and shows in the table's first colour.
 QByteArray RunLengthWithSkips(bool ended) {
-  const QByteArray data = (BlueRun(16) + kEndOfLine).repeated(8) + BlueRun(8) + kEndOfLine;
-  return RunLengthBmp(16, 16, ended ? data + kEndOfPicture : data.left(data.size() / 2));
+  const QByteArray data = (Run(16, 1) + kEndOfLine).repeated(8) + Run(8, 1) + kEndOfLine;
+  return RunLengthFile(QSize(16, 16), 8, {kWhite, kBlue},
+                       ended ? data + kEndOfPicture : data.left(data.size() / 2));
 }
 QImage HalfBlue() {
   QImage picture(16, 16, QImage::Format_RGB32);
@@ -242,36 +162,10 @@ QImage HalfBlue() {
   return picture;
 }
 
-// A column three pixels wide and millions high in a kilobyte: a few rows,
-// then the end code.
-QByteArray TallRunLength(int height) {
-  return RunLengthBmp(3, height, (BlueRun(3) + kEndOfLine).repeated(200) + kEndOfPicture);
-}
-
-QByteArray Os2Bmp(const QImage& picture) {
-  return BmpFile(Os2Header(picture.width(), picture.height(), 24), {}, Rows(picture, 24, false));
-}
-
-// A 32-bit BMP with bit fields of these widths for red, green and blue,
-// from the top bit down, each colour scaled to its width.
-QByteArray BitFieldBmp(const QImage& picture, int redBits, int greenBits, int blueBits) {
-  const auto scaled = [](int value, int bits) {
-    return quint32(std::lround(value * double((1u << bits) - 1) / 255));
-  };
-  QByteArray pixels;
-  for (int y = picture.height() - 1; y >= 0; --y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      const QRgb colour = picture.pixel(x, y);
-      pixels +=
-          Little32(scaled(qRed(colour), redBits) << (greenBits + blueBits) |
-                   scaled(qGreen(colour), greenBits) << blueBits | scaled(qBlue(colour), blueBits));
-    }
-  }
-  const auto mask = [](int bits, int shift) { return Little32(((1ull << bits) - 1) << shift); };
-  const QByteArray masks =
-      mask(redBits, greenBits + blueBits) + mask(greenBits, blueBits) + mask(blueBits, 0);
-  return BmpFile(WindowsHeader(picture.width(), picture.height(), 32, 3, 0), masks, pixels);
-}
+// Bit fields of 11-11-10 and 7-18-7 bits for red, green and blue, from the
+// top bit down.
+const BmpMasks kMasks111110{0xFFE00000, 0x001FFC00, 0x000003FF, 0};
+const BmpMasks kMasks7187{0xFE000000, 0x01FFFF80, 0x0000007F, 0};
 
 // Every refinement a scan script can make, component by component: each
 // coefficient's top bits first, then one bit a scan.
@@ -308,7 +202,7 @@ QByteArray CostlyJpeg(QSize size, void (*adjust)(JpegEncoding&)) {
 
 }  // namespace
 
-std::vector<HostileFile> HostileFiles(HostileScale scale) {
+std::vector<PickedFile> HostileFiles(HostileScale scale) {
   const bool full = scale == HostileScale::kFull;
   const QByteArray photo =
       Encoded(NoisePicture(full ? QSize(2000, 1500) : QSize(320, 240)), "jpeg");
@@ -322,13 +216,13 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
       full ? std::optional(LoadFailure::kTooComplex) : std::nullopt;
   using enum LoadFailure;
   return {
-      {"named pipe", "x.jpg", MakePipe, kNotAFile, {}},
-      {"socket", "x.jpg", MakeSocket, kNotAFile, {}},
+      {"named pipe", "x.jpg", MadeBy(MakePipe), kNotAFile, {}},
+      {"socket", "x.jpg", MadeBy(MakeSocket), kNotAFile, {}},
       {"link to a device", "urandom.jpg", LinkTo("/dev/urandom"), kNotAFile, {}},
       {"link to a system file", "environ.jpg", LinkTo("/proc/self/environ"), kNotAFile, {}},
       {"folder",
        "album.jpg",
-       [](const QString& path) { return QDir().mkdir(path); },
+       MadeBy([](const QString& path) { return QDir().mkdir(path); }),
        kNotAFile,
        {}},
       {"photo with fill bytes before its first marker",
@@ -379,11 +273,11 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
        {}},
       {"run-length BMP of a 3-pixel column",
        "column.bmp",
-       Bytes([=] { return TallRunLength(full ? 21'333'333 : 30'000); }),
+       Bytes([=] { return RunLengthColumn(full ? 21'333'333 : 30'000); }),
        loads,
        {}},
       {"32-bit BMP", "deep.bmp",
-       Bytes([=] { return TrueColourBmp(BlocksPicture(trueColour, 3, 3), 32, false); }), loads,
+       Bytes([=] { return TrueColourBmp(BlocksPicture(trueColour, 3, 3), 32); }), loads,
        BlocksPicture(QSize(60, 90), 3, 3)},
       {"top-down BMP", "top-down.bmp", Bytes([=] { return TrueColourBmp(blocks, 24, true); }),
        loads, blocks},
@@ -422,9 +316,7 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
        {}},
       {"BMP claiming 2147483647 x 1",
        "wide.bmp",
-       Bytes([=] {
-         return BmpFile(WindowsHeader(2147483647, 1, 24, 0, 0), {}, QByteArray(64, '\0'));
-       }),
+       Bytes([=] { return BmpFile(WindowsHeader(2147483647, 1, 24), {}, QByteArray(64, '\0')); }),
        kTooLarge,
        {}},
       {"scanner JPEG padded before its restart markers",
@@ -516,14 +408,14 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
       {"top-down BMP claiming 2147483647 x 2147483647",
        "vast.bmp",
        Bytes([=] {
-         return BmpFile(WindowsHeader(2147483647, -2147483647, 32, 0, 0), {}, QByteArray(64, '\0'));
+         return BmpFile(WindowsHeader(2147483647, -2147483647, 32), {}, QByteArray(64, '\0'));
        }),
        kTooLarge,
        {}},
       {"32-bit BMP with 11-11-10 bit fields", "bits-11-11-10.bmp",
-       Bytes([=] { return BitFieldBmp(blocks, 11, 11, 10); }), loads, blocks},
+       Bytes([=] { return BitFieldsBmp(blocks, 32, kMasks111110); }), loads, blocks},
       {"32-bit BMP with 7-18-7 bit fields", "bits-7-18-7.bmp",
-       Bytes([=] { return BitFieldBmp(blocks, 7, 18, 7); }), loads, blocks},
+       Bytes([=] { return BitFieldsBmp(blocks, 32, kMasks7187); }), loads, blocks},
       // The costliest files to decode that are still pictures a player may
       // have, at full size: the loader's estimate of the cost must keep
       // each under its bound, or refuse it from its headers.
@@ -563,4 +455,4 @@ std::vector<HostileFile> HostileFiles(HostileScale scale) {
   };
 }
 
-}  // namespace pellamy::testing
+}  // namespace pellamy::test_support

@@ -9,7 +9,7 @@
 #include <QColor>
 #include <cstdlib>
 
-namespace pellamy::testing {
+namespace pellamy::test_support {
 namespace {
 
 // The encoder is given only pictures it can write; an error is the test's
@@ -120,4 +120,4 @@ QByteArray EncodeJpeg(const QImage& picture, const JpegEncoding& encoding) {
   return file;
 }
 
-}  // namespace pellamy::testing
+}  // namespace pellamy::test_support

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <vector>
 
-namespace pellamy::testing {
+namespace pellamy::test_support {
 
 // One scan of a progressive JPEG: its components, its band of
 // coefficients (0 is DC) and its successive approximation.
@@ -25,7 +25,7 @@ struct JpegEncoding {
   int quality = 90;
   QSize lumaSampling{2, 2};  // {2, 2}: colour halved each way; {1, 1}: full
   bool progressive = false;  // with libjpeg's usual scans, unless scans are given
-  std::vector<JpegScanScript> scans;
+  std::vector<JpegScanScript> scans{};
   bool arithmetic = false;
   bool optimizedTables = false;  // Huffman tables holding only the codes used
   int restartRows = 0;           // a restart marker every so many rows of blocks
@@ -33,4 +33,4 @@ struct JpegEncoding {
 
 QByteArray EncodeJpeg(const QImage& picture, const JpegEncoding& encoding);
 
-}  // namespace pellamy::testing
+}  // namespace pellamy::test_support

@@ -8,7 +8,7 @@
 #include "tests/support/test_random.h"
 #include "ui/main_window.h"
 
-namespace pellamy::testing {
+namespace pellamy::test_support {
 
 // The game's main window over fake services, as the window tests open it:
 // dealt at once, not shown.
@@ -26,4 +26,4 @@ struct OpenedGame {
   MainWindow window;
 };
 
-}  // namespace pellamy::testing
+}  // namespace pellamy::test_support

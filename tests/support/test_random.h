@@ -8,7 +8,7 @@
 
 #include "board/uniform_source.h"
 
-namespace pellamy::testing {
+namespace pellamy::test_support {
 
 // Plays back a fixed list of draws, and fails loudly if asked for more.
 class ScriptedRandom final : public UniformSource {
@@ -35,9 +35,9 @@ class SeededRandom final : public UniformSource {
   std::mt19937 engine_;
 };
 
-}  // namespace pellamy::testing
+}  // namespace pellamy::test_support
 
-namespace pellamy::testing {
+namespace pellamy::test_support {
 
 // Plays the same draws over and over: the same deal at every New game.
 class CyclingRandom final : public UniformSource {
@@ -54,4 +54,4 @@ class CyclingRandom final : public UniformSource {
 inline constexpr std::initializer_list<float> kSolvedDeal = {0.9f, 0.8f, 0.7f, 0.5f,
                                                              0.4f, 0.3f, 0.2f, 0.0f};
 
-}  // namespace pellamy::testing
+}  // namespace pellamy::test_support

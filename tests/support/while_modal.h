@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-namespace pellamy::testing {
+namespace pellamy::test_support {
 
 // Runs steps on the modal dialog that opens next, from inside its event
 // loop, and closes it (as its close box would) if the steps left it open.
@@ -36,4 +36,4 @@ class WhileModal {
   std::optional<bool> leftOpen_;
 };
 
-}  // namespace pellamy::testing
+}  // namespace pellamy::test_support

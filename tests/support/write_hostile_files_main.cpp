@@ -11,16 +11,16 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "tests/support/hostile_files.h"
+#include "tests/support/picked_files.h"
 
 using namespace pellamy;
-using namespace pellamy::testing;
+using namespace pellamy::test_support;
 
 namespace {
 
-bool Made(const HostileFile& file, const QString& path) {
+bool Made(const PickedFile& file, const QString& path) {
   const QFileInfo info(path);
-  return info.exists() || info.isSymLink() || file.make(path);
+  return info.exists() || info.isSymLink() || MakeAt(file.contents, path);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
   if (!outcomes.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
   QTextStream out(&outcomes);
   int index = 0;
-  for (const HostileFile& file : HostileFiles(HostileScale::kFull)) {
+  for (const PickedFile& file : HostileFiles(HostileScale::kFull)) {
     // Numbered: the pipe and the socket share a name.
     const QString name = QStringLiteral("%1-%2").arg(++index).arg(file.fileName);
     if (!Made(file, folder.filePath(name))) {
