@@ -1,5 +1,6 @@
-# The Debian package, made by `cpack` in the build folder (tools/package):
-# build/pellamy_<version>_<arch>.deb, installing under /usr.
+# The Debian package, made by `cpack` from the package preset's build in
+# build/package (tools/package): build/pellamy_<version>_<arch>.deb,
+# installing under /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pellamy)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -1,22 +1,31 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder, has lintian check it,
-# unpacks it and checks what it holds, and runs the unpacked game.
+# Makes the Debian package with tools/package, from the game built with
+# Debian's hardening flags in BUILD_DIR/package/, into BUILD_DIR; has
+# lintian and hardening-check check it, unpacks it and checks what it
+# holds, and runs the unpacked game.
 #
 #   package_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1 version=$2
+root=$(cd "$(dirname "$0")/.." && pwd)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$*" >&2; exit 1; }
 
-(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
 arch=$(dpkg --print-architecture)
-deb=$work/out/pellamy_${version}_${arch}.deb
-[ -f "$deb" ] || fail "no package named $(basename "$deb"): $(ls "$work/out")"
+deb=$build/pellamy_${version}_${arch}.deb
+made=$(bash "$root/tools/package" "$build" 2>"$work/package.log") ||
+  { cat "$work/package.log"; exit 1; }
+[ "$made" = "$deb" ] || fail "tools/package printed '$made', not $deb"
+[ -f "$deb" ] || fail "no package at $deb"
 
-# Errors fail; the warnings lintian gives are printed for whoever reads on.
-lintian --fail-on error --allow-root "$deb"
+# Errors fail, and so does any hardening tag, even at the info level; the rest
+# lintian gives is printed for whoever reads on.
+lintian --display-info --fail-on error --allow-root "$deb" | tee "$work/lintian.txt"
+if grep ': hardening-' "$work/lintian.txt"; then
+  fail "lintian finds the game built without a hardening feature"
+fi
 
 control=$(dpkg-deb --field "$deb")
 for line in "Package: pellamy" "Version: $version" "Section: games" "Architecture: $arch" \
@@ -42,8 +51,12 @@ expected="/usr/games/pellamy
 listed=$(cd "$work/root" && find . -type f -o -type l | sed 's/^\.//' | LC_ALL=C sort)
 [ "$listed" = "$expected" ] || fail "files differ from the expected ones:"$'\n'"$(diff <(echo "$expected") <(echo "$listed"))"
 
+# What dpkg-buildflags hardens. Debian 12's has no control-flow protection
+# to turn on, which hardening-check would look for too.
+hardening-check --nocfprotection "$work/root/usr/games/pellamy"
+
 grep -qx "Exec=/usr/games/pellamy" "$work/root/usr/share/applications/org.example.pellamy.desktop" ||
   fail "the menu entry does not start /usr/games/pellamy"
 printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/games/pellamy" --version)
 [ "$printed" = "pellamy $version" ] || fail "the unpacked game printed '$printed'"
-echo "pellamy_${version}_${arch}.deb: lintian shows no error; files, fields and version as expected"
+echo "pellamy_${version}_${arch}.deb: hardened, no lintian error; files, fields and version as expected"
