@@ -157,19 +157,25 @@ class JpegDecodingTest : public QObject {
              std::optional(LoadFailure::kStopped));
     QCOMPARE(stopped.Done(), 0.0);
 
+    // However late the other thread gets to ask, the decode goes on by no
+    // more than a step or two of its progress after the asking.
     LoadControl midway;
     midway.StartPart(1);
     std::atomic<bool> ended = false;
+    std::atomic<double> doneWhenAsked = 1;
     std::thread stopper([&] {
       while (midway.Done() < 0.3 && !ended) std::this_thread::yield();
       midway.RequestStop();
+      doneWhenAsked = midway.Done();
     });
     const std::optional<LoadFailure> failure =
         DecodeJpeg(file, structure, 8, 1 << 30, midway).failure;
     ended = true;
     stopper.join();
     QCOMPARE(failure, std::optional(LoadFailure::kStopped));
-    QVERIFY(midway.Done() < 0.5);
+    QVERIFY2(
+        midway.Done() - doneWhenAsked < 0.02,
+        qPrintable(QString("asked at %1, stopped at %2").arg(doneWhenAsked).arg(midway.Done())));
   }
 };
 

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "board/board_text.h"
+#include "pictures/picture_code.h"
 #include "tests/support/click.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/find_widget.h"
@@ -57,7 +58,7 @@ class MainWindowTest : public QObject {
  private slots:
   void startsOnADealtGameOfBuiltInPictureThree() {
     OpenedGame game(7);
-    QCOMPARE(game.window.store().Code().Number(), 2);
+    QCOMPARE(game.window.store().Code(), PictureCode::BuiltIn(2));
     QCOMPARE(game.window.board().Piece(0), 8);
     QVERIFY(!game.window.board().IsFull(kExtraCell));
     QVERIFY(!game.window.board().Started());

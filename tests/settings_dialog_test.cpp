@@ -114,7 +114,6 @@ void VerifyShows(const SettingsDialog& dialog, const PictureStore& store, bool c
 
 // The built-in picture the game starts with.
 constexpr int kStartUpPicture = 2;
-constexpr int kLoadedCode = PictureCode::Loaded().Number();
 // The player's photo, where a built-in picture is numbered.
 constexpr int kPhoto = -1;
 
@@ -124,9 +123,9 @@ struct Openings {
   const char* name = "";
   // The openings, separated by "|", each as the words Game::Play takes.
   QString played;
-  int code = kStartUpPicture;         // of the picture the store holds
-  int lastBuiltIn = kStartUpPicture;  // the built-in picture last chosen
-  int current = kStartUpPicture;      // built-in picture 0-3, or kPhoto
+  PictureCode code = PictureCode::BuiltIn(kStartUpPicture);  // of the store's picture
+  int lastBuiltIn = kStartUpPicture;                         // the built-in picture last chosen
+  int current = kStartUpPicture;                             // built-in picture 0-3, or kPhoto
   bool photoRemembered = false;
   bool leftOpen = false;  // the dialog, after the last opening
   // The next opening's check box, and the option it selects.
@@ -273,7 +272,7 @@ class SettingsDialogTest : public QObject {
         {.name = "after start-up, Cancel", .played = "setCancel"},
         {.name = "option 0 and OK",
          .played = "Optpict0 setOK",
-         .code = 0,
+         .code = PictureCode::BuiltIn(0),
          .lastBuiltIn = 0,
          .current = 0,
          .reopensOn = 0},
@@ -281,7 +280,7 @@ class SettingsDialogTest : public QObject {
         {.name = "option 1 and the close box", .played = "Optpict1 close"},
         {.name = "load and OK",
          .played = "Checkload cmnLP setOK",
-         .code = kLoadedCode,
+         .code = PictureCode::Loaded(),
          .current = kPhoto,
          .photoRemembered = true,
          .reopensChecked = true},
@@ -297,27 +296,27 @@ class SettingsDialogTest : public QObject {
          .leftOpen = true},
         {.name = "option 1, checked and unchecked, OK",
          .played = "Optpict1 Checkload Checkload setOK",
-         .code = 1,
+         .code = PictureCode::BuiltIn(1),
          .lastBuiltIn = 1,
          .current = 1,
          .reopensOn = 1},
         {.name = "loaded, then back to the last built-in",
          .played = "Optpict0 setOK | Checkload cmnLP setOK | Checkload setOK",
-         .code = 0,
+         .code = PictureCode::BuiltIn(0),
          .lastBuiltIn = 0,
          .current = 0,
          .photoRemembered = true,
          .reopensOn = 0},
         {.name = "loaded, then another built-in",
          .played = "Checkload cmnLP setOK | Checkload Optpict3 setOK",
-         .code = 3,
+         .code = PictureCode::BuiltIn(3),
          .lastBuiltIn = 3,
          .current = 3,
          .photoRemembered = true,
          .reopensOn = 3},
         {.name = "a cancelled load is there next time",
          .played = "Checkload cmnLP setCancel | Checkload setOK",
-         .code = kLoadedCode,
+         .code = PictureCode::Loaded(),
          .current = kPhoto,
          .photoRemembered = true,
          .reopensChecked = true},
@@ -334,7 +333,7 @@ class SettingsDialogTest : public QObject {
     for (const QString& opening : openings.played.split('|')) lastLeftOpen = game.Play(opening);
     QCOMPARE(lastLeftOpen, std::optional(openings.leftOpen));
 
-    QCOMPARE(store.Code().Number(), openings.code);
+    QCOMPARE(store.Code(), openings.code);
     QCOMPARE(store.LastBuiltInChoice(), openings.lastBuiltIn);
     QCOMPARE(!store.LastLoadedPicture().isNull(), openings.photoRemembered);
     if (openings.photoRemembered) {
@@ -393,7 +392,7 @@ class SettingsDialogTest : public QObject {
       QCOMPARE(box.text, LoadFailureText(*file.refusal, file.fileName));
       QCOMPARE(Preview(dialog).cacheKey(), preview.cacheKey());
       QCOMPARE(store.LastLoadedPicture().cacheKey(), remembered.cacheKey());
-      QCOMPARE(store.Code().Number(), kStartUpPicture);
+      QCOMPARE(store.Code(), PictureCode::BuiltIn(kStartUpPicture));
     });
     QCOMPARE(leftOpen, std::optional(true));
   }

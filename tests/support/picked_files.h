@@ -58,8 +58,8 @@ std::vector<PickedFile> BadFiles();
 
 // Files an unlucky or hostile player may pick: pipes, devices, absurd
 // JPEGs, huge claims and odd BMPs. Unit tests take them small; the
-// benchmark takes them as large as players were seen to meet them (tens to
-// hundreds of megabytes). A file whose picture grows with the scale says
+// benchmark takes them at full size (tens to hundreds of megabytes), where
+// their time and memory show. A file whose picture grows with the scale says
 // what it shows at the small scale only.
 enum class HostileScale { kSmall, kFull };
 std::vector<PickedFile> HostileFiles(HostileScale scale);
