@@ -29,18 +29,26 @@ class CommandLineTest : public QObject {
     QTest::addColumn<QString>("out");  // patterns the whole output matches
     QTest::addColumn<QString>("err");
 
-    const QString usage = QStringLiteral("Usage: pellamy \\[--help \\| --version\\]\\n.*");
+    const QString usage =
+        QStringLiteral("Usage: pellamy \\[--help \\| --version\\] \\[Qt options\\]\\n.*");
+    const QString version = QString("pellamy %1\\n").arg(pellamy::kVersion);
     const QString refusal = QStringLiteral("pellamy: %1\\n\\n") + usage;
     QTest::newRow("help") << QStringList{"--help"} << 0 << usage << "";
     QTest::newRow("short help") << QStringList{"-h"} << 0 << usage << "";
-    QTest::newRow("version") << QStringList{"--version"} << 0
-                             << QString("pellamy %1\\n").arg(pellamy::kVersion) << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << version << "";
+    QTest::newRow("Qt's options and the version")
+        << QStringList{"-platform",     "offscreen", "--style",        "Fusion",   "-reverse",
+                       "-qwindowtitle", "x",         "-style=Windows", "--version"}
+        << 0 << version << "";
+    QTest::newRow("Qt's option without its value")
+        << QStringList{"--version", "-display"} << 2 << ""
+        << refusal.arg("Missing value after '-display'.");
     QTest::newRow("unknown option")
         << QStringList{"--fullscreen"} << 2 << "" << refusal.arg("Unknown option 'fullscreen'.");
     QTest::newRow("help and an unknown option")
         << QStringList{"--help", "--wat"} << 2 << "" << refusal.arg("Unknown option 'wat'.");
     QTest::newRow("stray argument") << QStringList{"holiday.jpg"} << 2 << ""
-                                    << refusal.arg("unexpected argument 'holiday.jpg'");
+                                    << refusal.arg("Unexpected argument 'holiday.jpg'.");
     QTest::newRow("no display")
         << QStringList{} << 1 << ""
         << "pellamy: needs a graphical session, but neither DISPLAY nor WAYLAND_DISPLAY is set\\n";
@@ -66,6 +74,26 @@ class CommandLineTest : public QObject {
     QVERIFY2(whole(out).match(printed).hasMatch(), qPrintable(printed));
     QVERIFY2(whole(err).match(complained).hasMatch(), qPrintable(complained));
     QCOMPARE(game.exitCode(), status);
+  }
+
+  // A platform named on the command line reaches Qt, display or none: a
+  // plugin that does not exist is Qt's to refuse, and the offscreen one
+  // opens the game.
+  void qtTakesThePlatformItIsGiven() {
+    QProcess game;
+    game.setProcessEnvironment(WithoutDisplay());
+    game.start(QStringLiteral(PELLAMY_BINARY), {"-platform", "nowhere"});
+    QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(game.exitStatus(), QProcess::CrashExit);
+    const QString complained = QString::fromUtf8(game.readAllStandardError());
+    QVERIFY2(complained.contains(R"(Could not find the Qt platform plugin "nowhere")"),
+             qPrintable(complained));
+
+    game.start(QStringLiteral(PELLAMY_BINARY), {"--platform", "offscreen"});
+    QVERIFY(game.waitForStarted());
+    QVERIFY2(!game.waitForFinished(2000), qPrintable(game.readAllStandardError()));
+    game.kill();
+    game.waitForFinished();
   }
 };
 
