@@ -10,13 +10,13 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "platform/file_list_columns.h"
+
 namespace pellamy {
 namespace {
 
-enum Column { kName, kSize, kType, kDate };
-
 // The widest of the texts a column shows, in the format Qt's file list
-// writes them in (the system's locale), with room for a cell's margins.
+// writes them in (the game's locale), with room for a cell's margins.
 int ColumnWidth(const QTreeView& view, const QStringList& texts) {
   const QFontMetrics metrics(view.font());
   int widest = 0;
@@ -28,7 +28,7 @@ int ColumnWidth(const QTreeView& view, const QStringList& texts) {
 QStringList LongNames() { return {QStringLiteral("IMG_20261231_235959.jpeg")}; }
 
 QStringList LongSizes() {
-  const QLocale locale = QLocale::system();
+  const QLocale locale;
   QStringList sizes;
   for (const qint64 bytes : {999LL, 1000LL << 10, 1000LL << 20, 1000LL << 30}) {
     sizes << locale.formattedDataSize(bytes - 1);
@@ -38,7 +38,7 @@ QStringList LongSizes() {
 
 QStringList LongDates() {
   const QDateTime late(QDate(2026, 12, 28), QTime(23, 58));
-  return {QLocale::system().toString(late, QLocale::ShortFormat)};
+  return {QLocale().toString(late, QLocale::ShortFormat)};
 }
 
 void Widen(QHeaderView& header, int column, int width) {
@@ -54,10 +54,10 @@ void SizeForFullColumns(QFileDialog& dialog) {
   if (!view) return;
   QHeaderView& header = *view->header();
   // Both picture types the dialog lists are named in its type box already.
-  header.hideSection(kType);
-  Widen(header, kName, ColumnWidth(*view, LongNames()) + view->iconSize().width());
-  Widen(header, kSize, ColumnWidth(*view, LongSizes()));
-  Widen(header, kDate, ColumnWidth(*view, LongDates()));
+  header.hideSection(kTypeColumn);
+  Widen(header, kNameColumn, ColumnWidth(*view, LongNames()) + view->iconSize().width());
+  Widen(header, kSizeColumn, ColumnWidth(*view, LongSizes()));
+  Widen(header, kDateColumn, ColumnWidth(*view, LongDates()));
 
   // Lay the dialog out at its default size to learn what surrounds the
   // list, then widen it by what the columns lack.

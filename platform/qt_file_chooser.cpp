@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "platform/file_details_in_game_locale.h"
 #include "platform/file_dialog_places.h"
 #include "platform/file_dialog_size.h"
 #include "platform/name_only_icons.h"
@@ -41,6 +42,7 @@ QString QtFileChooser::ChooseFile(QWidget* owner, const QString& title,
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
                     QFileDialog::ReadOnly);
   dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setProxyModel(new FileDetailsInGameLocale(&dialog));
   QStringList nameFilters;
   for (const FileFilter& filter : filters) nameFilters << NameFilter(filter);
   dialog.setNameFilters(nameFilters);

@@ -192,6 +192,29 @@ class QtFileChooserTest : public QObject {
     });
   }
 
+  // Sizes and dates read in Chinese, like the rest of the dialog, under a
+  // system locale that is not (the test runs under C.UTF-8).
+  void writesSizesAndDatesInChinese() {
+    QCOMPARE_NE(QLocale::system().language(), QLocale::Chinese);
+    QTemporaryDir photos;
+    const QDateTime taken(QDate(2026, 12, 13), QTime(15, 16, 20));
+    QFile photo(photos.filePath("a.jpg"));
+    QVERIFY(photo.open(QIODevice::WriteOnly));
+    QVERIFY(photo.resize(4'718'592));
+    QVERIFY(photo.setFileTime(taken, QFileDevice::FileModificationTime));
+    photo.close();
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    Choose(chooser_, [&](QFileDialog& dialog) {
+      dialog.setDirectory(photos.path());
+      QTRY_COMPARE(Listed(dialog).size(), 1);
+      const auto* list = dialog.findChild<QTreeView*>("treeView");
+      const QModelIndex name = list->model()->index(0, 0, list->rootIndex());
+      QCOMPARE(name.siblingAtColumn(1).data().toString(), chinese.formattedDataSize(4'718'592));
+      QCOMPARE(name.siblingAtColumn(3).data().toString(),
+               chinese.toString(taken, QLocale::ShortFormat));
+    });
+  }
+
  private:
   QTemporaryDir folder_;
   QtFileChooser chooser_;
