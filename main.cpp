@@ -13,6 +13,7 @@
 #include "platform/desktop_url_opener.h"
 #include "platform/qt_file_chooser.h"
 #include "platform/qt_message_box.h"
+#include "platform/session_bus.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
   pellamy::DecodingPictureLoader pictures;
   pellamy::PictureLoadThread pictureLoads(pictures);
   QApplication app(argc, argv);
+  pellamy::StartNoSessionBusOfOurOwn();
   app.setDesktopFileName(QStringLiteral("org.example.pellamy"));
   pellamy::InstallChineseUi(app);
   if (const QStringList missing = pellamy::MakeBuiltInPictures().MissingKeys();

@@ -27,8 +27,10 @@ start_virtual_display
 trap 'kill "$game" $virtual_display_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 game=
 
+# gio runs in a session bus of its own, as on a desktop: without one, it
+# would start a bus daemon that outlives the test.
 env -i HOME="$work" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin \
-  gio launch "$entry" || fail "gio launch failed"
+  dbus-run-session -- gio launch "$entry" || fail "gio launch failed"
 window=$(wait_for_game_window) || fail "no game window came up"
 game=$(xprop -id "$window" _NET_WM_PID | sed -n 's/.* = //p')
 [ "$(readlink "/proc/$game/exe")" = "$binary" ] ||

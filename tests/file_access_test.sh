@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Plays the real game on a virtual display under strace, as a player would:
+# Plays the real game on a virtual display under strace, as a player would,
+# in a session without a bus:
 # wins the first deal, loads a picture of the player's through the settings
 # dialog and its open-file dialog, deals it, reads the About box and quits.
 # Then checks what the game touched: it may read the system's libraries,
 # fonts, translations and the like, and the one picture the player chose,
-# but no other file, and it may create, change or remove none at all.
+# but no other file, and it may create, change or remove none at all, nor
+# leave a bus daemon behind.
 #
 #   file_access_test.sh PELLAMY AUTOPLAY_DIR PRINT_LAYOUT SOURCE_DIR
 set -euo pipefail
@@ -26,17 +28,18 @@ source "$source_dir/tests/game_driver.sh"
 start_virtual_display
 
 # The game sees a fresh user's environment: an empty home and runtime
-# folder, no configuration of its own. A sanitized build's leak check
-# cannot run under strace, so it is left to the other tests. It gets a
-# session bus of its own, which ends with it, is not traced and keeps its
-# files in a runtime folder of its own: without one, Qt would have the bus
-# library start one for accessibility, under the trace, writing into the
-# home folder and outliving the game.
-mkdir -m 700 "$work/bus-runtime"
-env -i HOME="$home" XDG_RUNTIME_DIR="$work/bus-runtime" DISPLAY="$DISPLAY" LANG=C.UTF-8 \
-  PATH=/usr/bin:/bin dbus-run-session -- env XDG_RUNTIME_DIR="$runtime" ASAN_OPTIONS=detect_leaks=0 \
+# folder, no configuration of its own, and no session bus, as in an ssh -X
+# login. The bus library could start a bus of its own there (dbus-launch is
+# installed for that); the game must not let it. A sanitized build's leak
+# check cannot run under strace, so it is left to the other tests.
+command -v dbus-launch >/dev/null ||
+  fail "dbus-launch (dbus-x11) is missing: nothing could start a bus, so the test would show nothing"
+bus_processes() { { pgrep -x dbus-daemon; pgrep -x dbus-launch; } | sort || true; }
+buses_before=$(bus_processes)
+env -i HOME="$home" XDG_RUNTIME_DIR="$runtime" DISPLAY="$DISPLAY" LANG=C.UTF-8 PATH=/usr/bin:/bin \
+  ASAN_OPTIONS=detect_leaks=0 \
   strace -ff -qq -o "$trace" -e trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate,link,linkat,symlink,symlinkat \
-  "$game" &
+  "$game" >"$work/game.log" 2>&1 &
 tracer=$!
 trap 'pkill -P $tracer || true; kill $tracer $virtual_display_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -70,7 +73,8 @@ wait_until_closed '^关于 '
 click_command 2                                  # 退出
 # The game's own end bounds the wait, not that of anything it started.
 timeout 30 tail --pid="$game_pid" -f /dev/null || fail "the game did not quit"
-timeout 10 tail --pid="$tracer" -f /dev/null || pkill -P "$tracer" || true
+# strace follows whatever the game started, a bus daemon included.
+timeout 10 tail --pid="$tracer" -f /dev/null || kill -KILL "$tracer" 2>/dev/null || true
 wait "$tracer" || true
 
 # strace -ff keeps each thread's calls in a file of its own, whole.
@@ -94,6 +98,11 @@ if [ -n "$reads" ]; then
 fi
 if ! echo "$calls" | succeeded | grep -qF "\"$chosen\""; then
   echo "The chosen picture was never read: the session did not load it"; status=1
+fi
+buses_left=$(comm -13 <(echo "$buses_before") <(bus_processes))
+if [ -n "$buses_left" ]; then
+  echo "Bus processes outlived the game:"; ps -o pid,args -p "$(echo $buses_left | tr ' ' ,)"
+  kill -KILL $buses_left; status=1
 fi
 left=$(find "$home" "$runtime" -mindepth 1)
 if [ -n "$left" ]; then
