@@ -1,6 +1,5 @@
 #include "ui/image_view.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace pellamy {
@@ -19,6 +18,11 @@ void ImageView::SetBordered(bool bordered) {
   update();
 }
 
+void ImageView::SetDescription(const QString& description) {
+  if (description == accessibleDescription()) return;
+  setAccessibleDescription(description);
+}
+
 void ImageView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!picture_.isNull()) {
@@ -33,12 +37,6 @@ void ImageView::paintEvent(QPaintEvent*) {
          {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)}) {
       painter.fillRect(edge, Qt::black);
     }
-  }
-}
-
-void ImageView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-    emit Click();
   }
 }
 

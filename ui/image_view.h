@@ -6,8 +6,8 @@
 namespace pellamy {
 
 // Shows one picture stretched over its whole rectangle, with an optional
-// one-pixel border on top, and reports left-button clicks. The picture is
-// expected at the view's size in device pixels, so painting never resamples.
+// one-pixel border on top. The picture is expected at the view's size in
+// device pixels, so painting never resamples. It takes no keyboard focus.
 class ImageView : public QWidget {
   Q_OBJECT
 
@@ -18,13 +18,12 @@ class ImageView : public QWidget {
   const QImage& Picture() const { return picture_; }
   void SetBordered(bool bordered);
   bool Bordered() const { return bordered_; }
-
- signals:
-  void Click();
+  // Qt tells a screen reader of every accessible description set, changed or
+  // not; this tells it only of a change.
+  void SetDescription(const QString& description);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   QImage picture_;

@@ -11,6 +11,7 @@
 #include "ui/cell_accessibility.h"
 #include "ui/completion_text.h"
 #include "ui/image_view.h"
+#include "ui/picture_button.h"
 #include "ui/settings_dialog.h"
 #include "ui/window_layout.h"
 
@@ -84,11 +85,11 @@ void MainWindow::CreateCells() {
   preview_->setAccessibleName(QStringLiteral("整幅图画预览"));
   preview_->setAccessibleDescription(QStringLiteral("拼好后的完整图画"));
   for (int cell = 0; cell < kCellCount; ++cell) {
-    auto* view = new ImageView(this);
+    auto* view = new PictureButton(this);
     view->setObjectName(QStringLiteral("ImageElement%1").arg(cell));
     view->setGeometry(CellRect(cell));
     view->setAccessibleName(CellAccessibleName(cell));
-    connect(view, &ImageView::Click, this, [this, cell] { OnCellClicked(cell); });
+    connect(view, &PictureButton::Click, this, [this, cell] { OnCellClicked(cell); });
     cellViews_[cell] = view;
   }
 }
@@ -131,7 +132,7 @@ void MainWindow::ShowBoard() {
     const int piece = board_.Piece(cell);
     cellViews_[cell]->SetPicture(piece == kEmpty ? QImage() : pieces_[piece]);
     cellViews_[cell]->SetBordered(board_.Active());
-    cellViews_[cell]->setAccessibleDescription(CellAccessibleDescription(piece, board_.Active()));
+    cellViews_[cell]->SetDescription(CellAccessibleDescription(piece, board_.Active()));
   }
 }
 

@@ -7,10 +7,9 @@
 #include "pictures/picture_store.h"
 #include "pictures/pieces.h"
 #include "platform/services.h"
+#include "ui/picture_button.h"
 
 namespace pellamy {
-
-class ImageView;
 
 // The game window: the ten cells, the bevelled frame, the preview and the
 // four commands. It shows the board and the picture store and forwards the
@@ -23,7 +22,7 @@ class MainWindow : public QWidget {
 
   const Board& board() const { return board_; }
   PictureStore& store() { return store_; }
-  ImageView* CellView(int cell) const { return cellViews_[cell]; }
+  PictureButton* CellView(int cell) const { return cellViews_[cell]; }
   ImageView* Preview() const { return preview_; }
 
  protected:
@@ -47,7 +46,7 @@ class MainWindow : public QWidget {
   Board board_;
   PictureStore store_;
   Pieces pieces_;
-  std::array<ImageView*, kCellCount> cellViews_{};
+  std::array<PictureButton*, kCellCount> cellViews_{};
   ImageView* preview_ = nullptr;
 };
 

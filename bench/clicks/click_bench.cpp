@@ -69,7 +69,7 @@ void ClickThatMovesAPiece(benchmark::State& state) {
   int next = from;
   for (auto _ : state) {
     const int before = game.window.board().Piece(next);
-    emit game.window.CellView(next)->Click();
+    game.window.CellView(next)->Press();
     if (game.window.board().Piece(next) == before) {
       state.SkipWithError("the click moved nothing");
       break;
