@@ -22,12 +22,18 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/pellamy/)
 # and Qt's own Chinese texts for the dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-translations-l10n")
+# On Wayland the game runs through XWayland, which every Debian desktop
+# has, and GNOME, Debian's default, then draws its own title bar. With
+# qt6-wayland it would run natively, but GNOME draws no title bar for a
+# Qt window there and Qt's own is plainer, so the plugin is only suggested.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "sliding-picture puzzle (Tilvane 拼拼图)
-Tilvane 拼拼图 cuts a picture into nine pieces on a 3 x 3 board, with the
-bottom-right piece parked in a cell beside the grid. Slide the pieces into
-the gap until the picture is whole again, then bring the parked piece home.
-Every deal can be solved.
+Tilvane 拼拼图 cuts a picture into nine pieces on a 3 x 3 board, with a
+parking cell beside its bottom-right corner.
+${PELLAMY_HOW_A_GAME_STARTS}
+Slide the pieces through the gap until the picture is whole again, then
+bring the parked piece home. Every deal can be solved.
 .
 Four pictures come with the game, or choose a JPEG or BMP photo of your
 own. The game's texts are in Chinese.")

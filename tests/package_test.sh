@@ -36,6 +36,8 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for package in libqt6gui6 libqt6widgets6 libc6 fonts-noto-cjk qt6-translations-l10n; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
+suggests=$(dpkg-deb --field "$deb" Suggests)
+[ "$suggests" = qt6-wayland ] || fail "Suggests is '$suggests', not qt6-wayland"
 
 dpkg-deb -x "$deb" "$work/root"
 expected="/usr/games/pellamy
