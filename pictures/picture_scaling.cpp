@@ -5,10 +5,14 @@
 
 namespace pellamy {
 
+QSize PixelsForView(QSize logicalSize, qreal devicePixelRatio) {
+  return QSize(static_cast<int>(std::lround(logicalSize.width() * devicePixelRatio)),
+               static_cast<int>(std::lround(logicalSize.height() * devicePixelRatio)));
+}
+
 QImage StretchForView(const QImage& picture, QSize logicalSize, qreal devicePixelRatio) {
-  const QSize pixels(static_cast<int>(std::lround(logicalSize.width() * devicePixelRatio)),
-                     static_cast<int>(std::lround(logicalSize.height() * devicePixelRatio)));
-  QImage scaled = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QImage scaled = picture.scaled(PixelsForView(logicalSize, devicePixelRatio),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   scaled.setDevicePixelRatio(devicePixelRatio);
   return scaled;
 }

@@ -6,6 +6,10 @@
 
 namespace pellamy {
 
+// The size in device pixels of a view logicalSize large at the given device
+// pixel ratio.
+QSize PixelsForView(QSize logicalSize, qreal devicePixelRatio);
+
 // The picture stretched, smoothly, to fill logicalSize at the given device
 // pixel ratio: what a view of that size shows 1:1 on screen.
 QImage StretchForView(const QImage& picture, QSize logicalSize, qreal devicePixelRatio);

@@ -7,21 +7,24 @@ constexpr int kStartIndex = 2;
 
 PictureStore::PictureStore(ImageList builtIns)
     : builtIns_(std::move(builtIns)),
-      current_(builtIns_.Picture(kStartIndex)),
       code_(PictureCode::BuiltIn(kStartIndex)),
       lastBuiltIn_(kStartIndex) {}
+
+QImage PictureStore::CurrentPicture(QSize pixelsNeeded) const {
+  return code_.IsLoaded() ? currentLoaded_ : builtIns_.Picture(code_.BuiltInIndex(), pixelsNeeded);
+}
 
 void PictureStore::RememberLoaded(const QImage& picture) { lastLoaded_ = picture; }
 
 void PictureStore::ConfirmBuiltIn(int index) {
-  current_ = builtIns_.Picture(index);
+  currentLoaded_ = QImage();
   code_ = PictureCode::BuiltIn(index);
   lastBuiltIn_ = index;
 }
 
 bool PictureStore::ConfirmLoaded(const QImage& picture) {
   if (picture.isNull()) return false;
-  current_ = picture;
+  currentLoaded_ = picture;
   code_ = PictureCode::Loaded();
   return true;
 }

@@ -13,14 +13,18 @@ namespace pellamy {
 //
 // There is always a current picture, and its code always names it. The last
 // built-in choice is always one of the built-in pictures, and it is the
-// current one whenever a built-in picture is current.
+// current one whenever a built-in picture is current. A built-in picture is
+// decoded only when asked for, in the drawing the asking view needs.
 class PictureStore {
  public:
   // Starts on the third built-in picture (index 2) with no loaded picture.
   explicit PictureStore(ImageList builtIns);
 
   const ImageList& BuiltIns() const { return builtIns_; }
-  const QImage& CurrentPicture() const { return current_; }
+  // The current picture for a view pixelsNeeded large on screen: a built-in
+  // picture's smallest drawing at least that large (ImageList::Picture), a
+  // loaded picture as it was loaded.
+  QImage CurrentPicture(QSize pixelsNeeded = {}) const;
   PictureCode Code() const { return code_; }
   const QImage& LastLoadedPicture() const { return lastLoaded_; }
   int LastBuiltInChoice() const { return lastBuiltIn_; }
@@ -36,7 +40,7 @@ class PictureStore {
 
  private:
   ImageList builtIns_;
-  QImage current_;
+  QImage currentLoaded_;  // only while the loaded picture is current
   PictureCode code_;
   QImage lastLoaded_;
   int lastBuiltIn_;

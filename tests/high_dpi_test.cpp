@@ -5,6 +5,7 @@
 #include "pictures/pieces.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/opened_game.h"
+#include "tests/support/picture_detail.h"
 #include "tests/support/test_random.h"
 #include "ui/about_dialog.h"
 #include "ui/image_view.h"
@@ -12,22 +13,11 @@
 #include "ui/main_window.h"
 
 using namespace pellamy;
+using pellamy::test_support::Detail;
 using pellamy::test_support::OpenedGame;
 using pellamy::test_support::RecordingUrlOpener;
 
 namespace {
-
-// Mean difference between horizontally neighbouring pixels: how much fine
-// detail a picture carries. Enlarging a picture smoothly lowers it.
-double Detail(const QImage& picture) {
-  const QImage image = picture.convertToFormat(QImage::Format_Grayscale8);
-  double total = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    const uchar* row = image.constScanLine(y);
-    for (int x = 1; x < image.width(); ++x) total += std::abs(row[x] - row[x - 1]);
-  }
-  return total / (image.height() * (image.width() - 1));
-}
 
 // Every pixel of the original became a whole, single-coloured square.
 bool IsBlockEnlargement(const QImage& large, const QImage& small, int factor) {

@@ -27,6 +27,9 @@ QImage NinthsPicture(QSize size) {
   return picture;
 }
 
+// What the board needs at twice the usual density.
+constexpr QSize kDenseBoard(486, 702);
+
 // Smooth scaling may round a flat colour by a step.
 bool Near(QColor a, QColor b) {
   return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
@@ -62,11 +65,39 @@ class PicturesTest : public QObject {
     QCOMPARE(list.Picture(index).size(), size);
   }
 
+  // A view takes the smallest drawing that fills it without enlarging, in
+  // width and in height; past the largest, the largest. VeskamornA is drawn
+  // at 282 x 400, 564 x 800 and 846 x 1200, OrlantheB at 458 x 686,
+  // 916 x 1372 and 1374 x 2058.
+  void aViewTakesTheSmallestDrawingThatFillsIt_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QSize>("needed");
+    QTest::addColumn<QSize>("drawing");
+    QTest::newRow("no size") << 2 << QSize() << QSize(282, 400);
+    QTest::newRow("exactly the smallest") << 2 << QSize(282, 400) << QSize(282, 400);
+    QTest::newRow("a pixel wider") << 2 << QSize(283, 10) << QSize(564, 800);
+    QTest::newRow("a pixel taller") << 2 << QSize(10, 401) << QSize(564, 800);
+    QTest::newRow("beyond the middle one") << 2 << QSize(565, 801) << QSize(846, 1200);
+    QTest::newRow("beyond the largest") << 2 << QSize(2000, 3000) << QSize(846, 1200);
+    QTest::newRow("wide enough, too short") << 1 << QSize(300, 700) << QSize(916, 1372);
+    QTest::newRow("tall enough, too narrow") << 1 << QSize(917, 100) << QSize(1374, 2058);
+  }
+  void aViewTakesTheSmallestDrawingThatFillsIt() {
+    QFETCH(int, index);
+    QFETCH(QSize, needed);
+    QFETCH(QSize, drawing);
+    const ImageList list = MakeBuiltInPictures();
+    const QImage picture = list.Picture(index, needed);
+    QCOMPARE(picture.size(), drawing);
+    // Decoded once: asking again hands out the same image.
+    QCOMPARE(list.Picture(index, needed).cacheKey(), picture.cacheKey());
+  }
+
   // The game refuses to start without its pictures rather than deal blanks.
   void missingResourcesAreNamed() {
     QVERIFY(MakeBuiltInPictures().MissingKeys().isEmpty());
     ImageList list = MakeBuiltInPictures();
-    list.Add("Lost", ":/pictures/Lost.jpg");
+    list.Add("Lost", {":/pictures/Lost.jpg", ":/pictures/Lost@2x.jpg"});
     QCOMPARE(list.MissingKeys(), QStringList{"Lost"});
   }
 
@@ -98,11 +129,15 @@ class PicturesTest : public QObject {
 
     QVERIFY(store.ConfirmLoaded(photo));
     QCOMPARE(store.CurrentPicture(), photo);
+    QCOMPARE(store.CurrentPicture(kDenseBoard), photo);
     QVERIFY(store.Code().IsLoaded());
     QCOMPARE(store.LastBuiltInChoice(), 0);
 
     store.ConfirmBuiltIn(3);
     QVERIFY(SamePixels(store.CurrentPicture(), store.BuiltIns().Picture(3)));
+    QVERIFY(
+        SamePixels(store.CurrentPicture(kDenseBoard), store.BuiltIns().Picture(3, kDenseBoard)));
+    QCOMPARE(store.CurrentPicture(kDenseBoard).size(), QSize(548, 800));
     QVERIFY(store.Code() == PictureCode::BuiltIn(3));
     QCOMPARE(store.LastBuiltInChoice(), 3);
     QCOMPARE(store.LastLoadedPicture(), photo);

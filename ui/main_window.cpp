@@ -120,11 +120,14 @@ void MainWindow::DealFirstGame() {
 
 // Cuts the current picture into the pieces the board shows and fills the
 // preview with it. This is the only place pictures are scaled: a move only
-// hands a piece to another cell.
+// hands a piece to another cell. A built-in picture comes in the drawing
+// the board needs on this screen; the smaller preview is stretched from the
+// same drawing, so no second one is decoded for it.
 void MainWindow::TakeCurrentPicture() {
   const qreal ratio = devicePixelRatioF();
-  pieces_ = CutIntoPieces(store_.CurrentPicture(), kCellSize, ratio);
-  preview_->SetPicture(StretchForView(store_.CurrentPicture(), kPreviewRect.size(), ratio));
+  const QImage picture = store_.CurrentPicture(PixelsForView(kBoardSize, ratio));
+  pieces_ = CutIntoPieces(picture, kCellSize, ratio);
+  preview_->SetPicture(StretchForView(picture, kPreviewRect.size(), ratio));
 }
 
 void MainWindow::ShowBoard() {

@@ -167,8 +167,10 @@ void SettingsDialog::OnOkClicked() {
 
 void SettingsDialog::OnCancelClicked() { reject(); }
 
+// The preview takes the smallest drawing that fills it on this screen.
 void SettingsDialog::ShowBuiltInInPreview(int index) {
-  ShowInPreview(store_.BuiltIns().Picture(index),
+  const QSize pixelsNeeded = PixelsForView(kSettingsPreviewRect.size(), devicePixelRatioF());
+  ShowInPreview(store_.BuiltIns().Picture(index, pixelsNeeded),
                 QStringLiteral("内置图片 %1").arg(store_.BuiltIns().Key(index)));
 }
 

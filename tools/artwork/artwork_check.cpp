@@ -5,6 +5,10 @@
 #include <QtTest>
 #include <optional>
 
+#include "tests/support/picture_detail.h"
+
+using pellamy::test_support::Detail;
+
 namespace {
 
 QString ArtworkPath(const QString& relativePath) {
@@ -75,6 +79,24 @@ bool IsTransparentAt(const QImage& image, int x, int y) { return qAlpha(image.pi
 
 bool IsOpaqueAt(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) == 255; }
 
+struct Picture {
+  const char* name;
+  QSize size;  // of its smallest drawing
+};
+
+const Picture kPictures[] = {
+    {"OrlantheA", {394, 727}},
+    {"OrlantheB", {458, 686}},
+    {"VeskamornA", {282, 400}},
+    {"VeskamornB", {274, 400}},
+};
+
+// Each picture is drawn at its own size and at two and three times it.
+QString DrawingFile(const Picture& picture, int scale) {
+  const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+  return QStringLiteral("pictures/%1%2.jpg").arg(QLatin1String(picture.name), suffix);
+}
+
 }  // namespace
 
 class ArtworkCheck : public QObject {
@@ -84,10 +106,11 @@ class ArtworkCheck : public QObject {
   static void addPictureRows() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("OrlantheA") << "pictures/OrlantheA.jpg" << QSize(394, 727);
-    QTest::newRow("OrlantheB") << "pictures/OrlantheB.jpg" << QSize(458, 686);
-    QTest::newRow("VeskamornA") << "pictures/VeskamornA.jpg" << QSize(282, 400);
-    QTest::newRow("VeskamornB") << "pictures/VeskamornB.jpg" << QSize(274, 400);
+    for (const Picture& picture : kPictures)
+      for (const int scale : {1, 2, 3}) {
+        const QString file = DrawingFile(picture, scale);
+        QTest::newRow(qPrintable(file)) << file << picture.size * scale;
+      }
   }
 
  private slots:
@@ -125,6 +148,34 @@ class ArtworkCheck : public QObject {
                                 .arg(second)
                                 .arg(difference)));
       }
+  }
+
+  // A larger drawing is the same scene, shrunk it looks like the smallest,
+  // and it is drawn afresh: finer than the smallest one enlarged to its size.
+  void largerDrawingsAreTheSameSceneInFinerDetail_data() {
+    QTest::addColumn<QString>("smallest");
+    QTest::addColumn<QString>("larger");
+    for (const Picture& picture : kPictures)
+      for (const int scale : {2, 3}) {
+        const QString larger = DrawingFile(picture, scale);
+        QTest::newRow(qPrintable(larger)) << DrawingFile(picture, 1) << larger;
+      }
+  }
+  void largerDrawingsAreTheSameSceneInFinerDetail() {
+    constexpr double kMostDifferenceShrunk = 4;
+    constexpr double kLeastDetailGain = 1.1;
+    QFETCH(QString, smallest);
+    QFETCH(QString, larger);
+    const QImage small = QImage(ArtworkPath(smallest)).convertToFormat(QImage::Format_RGB32);
+    const QImage large = QImage(ArtworkPath(larger)).convertToFormat(QImage::Format_RGB32);
+    const QImage shrunk =
+        large.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double difference = MeanDifference(shrunk, small);
+    QVERIFY2(difference <= kMostDifferenceShrunk, qPrintable(QString::number(difference)));
+    const QImage enlarged =
+        small.scaled(large.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY2(Detail(large) >= kLeastDetailGain * Detail(enlarged),
+             qPrintable(QStringLiteral("%1 vs %2").arg(Detail(large)).arg(Detail(enlarged))));
   }
 
   void windowIconPngsHaveTransparentCorners_data() {

@@ -1,6 +1,9 @@
 // Writes the game's original artwork: the built-in puzzle pictures, the
 // window and dialog icons and the hand cursor. Usage: make_artwork OUTPUT_DIR
 // Pictures go to OUTPUT_DIR/pictures, icons and the cursor to OUTPUT_DIR/icons.
+// Each picture is drawn at its own size and again at two and three times it,
+// for denser screens: NAME.jpg, NAME@2x.jpg and NAME@3x.jpg, as Qt names an
+// image's drawings for higher device pixel ratios.
 #include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
@@ -16,18 +19,25 @@
 namespace artwork {
 namespace {
 
-struct PictureFile {
+struct Picture {
   const char* name;
-  QSize size;
+  QSize size;  // of its smallest drawing
   ScenePainter paint;
 };
 
-const PictureFile kPictures[] = {
-    {"OrlantheA.jpg", {394, 727}, PaintBalloonScene},
-    {"OrlantheB.jpg", {458, 686}, PaintMeadowScene},
-    {"VeskamornA.jpg", {282, 400}, PaintReefScene},
-    {"VeskamornB.jpg", {274, 400}, PaintCastleScene},
+const Picture kPictures[] = {
+    {"OrlantheA", {394, 727}, PaintBalloonScene},
+    {"OrlantheB", {458, 686}, PaintMeadowScene},
+    {"VeskamornA", {282, 400}, PaintReefScene},
+    {"VeskamornB", {274, 400}, PaintCastleScene},
 };
+
+constexpr int kDrawingScales[] = {1, 2, 3};
+
+QString DrawingFileName(const Picture& picture, int scale) {
+  const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+  return QStringLiteral("%1%2.jpg").arg(QLatin1String(picture.name), suffix);
+}
 
 QDir MakeSubdirectory(const QDir& parent, const QString& name) {
   if (!parent.mkpath(name))
@@ -36,9 +46,13 @@ QDir MakeSubdirectory(const QDir& parent, const QString& name) {
   return QDir(parent.filePath(name));
 }
 
+// The scenes are vector drawings, so a larger drawing has finer detail, not
+// the smaller one's pixels enlarged.
 void WritePictures(const QDir& folder) {
-  for (const PictureFile& picture : kPictures)
-    SaveJpeg(RenderScene(picture.size, picture.paint), folder.filePath(picture.name));
+  for (const Picture& picture : kPictures)
+    for (const int scale : kDrawingScales)
+      SaveJpeg(RenderScene(picture.size * scale, picture.paint),
+               folder.filePath(DrawingFileName(picture, scale)));
 }
 
 // The window icon at each size the desktop's icon theme takes.
