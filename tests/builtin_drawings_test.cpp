@@ -60,8 +60,9 @@ class BuiltInDrawingsTest : public QObject {
  private slots:
   void initTestCase() {
     const qreal ratio = qApp->devicePixelRatio();
-    const auto screen = std::find_if(std::begin(kScreens), std::end(kScreens),
-                                     [&](const Screen& s) { return qFuzzyCompare(s.ratio, ratio); });
+    const auto screen =
+        std::find_if(std::begin(kScreens), std::end(kScreens),
+                     [&](const Screen& s) { return qFuzzyCompare(s.ratio, ratio); });
     QVERIFY2(screen != std::end(kScreens), "run with QT_SCALE_FACTOR unset, 1.5, 2 or 3");
     screen_ = &*screen;
   }
