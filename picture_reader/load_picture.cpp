@@ -52,6 +52,22 @@ std::optional<LoadFailure> Refusal(QSize size, std::optional<LoadFailure> layout
   return layoutRefusal;
 }
 
+// The largest reduction libjpeg offers that still covers neededSize, the
+// picture as stored in the file: on its side when EXIF says to turn it.
+int JpegDivisor(QSize fileSize, QSize neededSize, int orientation) {
+  const QSize stored = IsStoredOnItsSide(orientation) ? neededSize.transposed() : neededSize;
+  return std::min({kMaxJpegDivisor, ReductionDivisor(fileSize.width(), stored.width()),
+                   ReductionDivisor(fileSize.height(), stored.height())});
+}
+
+// What the budget leaves for libjpeg's coefficients once the file, the
+// decoded picture and its upright copy are counted.
+qint64 CoefficientAllowance(QByteArrayView file, QSize fileSize, int divisor) {
+  const qint64 decodedBytes =
+      4 * qint64{fileSize.width() / divisor + 1} * (fileSize.height() / divisor + 1);
+  return kMaxDecodedBytes - file.size() - 2 * decodedBytes;
+}
+
 // Decoded at the reduced size libjpeg produces while it decodes. The game
 // holds the file, the decoded picture and its upright copy and, for a file
 // of several scans, the whole picture's coefficients, which libjpeg keeps
@@ -65,13 +81,8 @@ PictureLoad LoadJpeg(QByteArrayView file, QSize neededSize, LoadControl& control
     return PictureLoad::Refused(LoadFailure::kTooComplex);
   }
   const int orientation = ExifOrientation(structure.exif);
-  const QSize stored = IsStoredOnItsSide(orientation) ? neededSize.transposed() : neededSize;
-  const int divisor =
-      std::min({kMaxJpegDivisor, ReductionDivisor(structure.size.width(), stored.width()),
-                ReductionDivisor(structure.size.height(), stored.height())});
-  const qint64 decodedBytes =
-      4 * qint64{structure.size.width() / divisor + 1} * (structure.size.height() / divisor + 1);
-  const qint64 allowance = kMaxDecodedBytes - file.size() - 2 * decodedBytes;
+  const int divisor = JpegDivisor(structure.size, neededSize, orientation);
+  const qint64 allowance = CoefficientAllowance(file, structure.size, divisor);
   if (structure.coefficientBytes > allowance) return PictureLoad::Refused(LoadFailure::kTooComplex);
   PictureLoad load = DecodeJpeg(file, structure, divisor, allowance, control);
   if (!load.failure) load.picture = Upright(load.picture, orientation);
