@@ -1,9 +1,12 @@
 # Runs make_artwork into a scratch folder and requires every file it writes to
 # be byte-for-byte identical to the committed copy, so the committed artwork
 # always matches the generator and the generator stays deterministic.
+# EMULATOR, when given, is the command line that runs the generator (an
+# emulated processor of another kind).
 #
 #   cmake -DGENERATOR=<make_artwork> -DOUTPUT_DIR=<scratch folder>
-#         -DREFERENCE_DIR=<committed resources folder> -P compare.cmake
+#         -DREFERENCE_DIR=<committed resources folder> [-DEMULATOR=<command>]
+#         -P compare.cmake
 
 foreach(required GENERATOR OUTPUT_DIR REFERENCE_DIR)
   if(NOT DEFINED ${required})
@@ -12,9 +15,10 @@ foreach(required GENERATOR OUTPUT_DIR REFERENCE_DIR)
 endforeach()
 
 file(REMOVE_RECURSE "${OUTPUT_DIR}")
-execute_process(COMMAND "${GENERATOR}" "${OUTPUT_DIR}" RESULT_VARIABLE generator_status)
+execute_process(COMMAND ${EMULATOR} "${GENERATOR}" "${OUTPUT_DIR}" RESULT_VARIABLE generator_status
+                ERROR_VARIABLE generator_complaints)
 if(NOT generator_status EQUAL 0)
-  message(FATAL_ERROR "make_artwork failed: ${generator_status}")
+  message(FATAL_ERROR "make_artwork failed: ${generator_status}\n${generator_complaints}")
 endif()
 
 file(GLOB_RECURSE generated_files LIST_DIRECTORIES false RELATIVE "${OUTPUT_DIR}" "${OUTPUT_DIR}/*")

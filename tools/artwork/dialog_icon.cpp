@@ -4,6 +4,7 @@
 
 #include "palette.h"
 #include "puzzle_icon.h"
+#include "straight_alpha.h"
 
 namespace artwork {
 namespace {
@@ -77,14 +78,14 @@ void DrawSlidOutPiece(QPainter& painter) {
 }  // namespace
 
 QImage RenderDialogIcon() {
-  QImage canvas(kSize, kSize, QImage::Format_ARGB32);
+  QImage canvas(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
   canvas.fill(Qt::transparent);
   QPainter painter(&canvas);
   DrawFrame(painter);
   DrawSlidOutPiece(painter);
   painter.end();
   constexpr int kTransparentIndex = 0;
-  return ReduceToPalette(canvas, DialogPalette(), kTransparentIndex);
+  return ReduceToPalette(StraightAlpha(canvas), DialogPalette(), kTransparentIndex);
 }
 
 }  // namespace artwork

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <array>
 
+#include "straight_alpha.h"
+
 namespace artwork {
 namespace {
 
@@ -76,7 +78,7 @@ QImage RenderPuzzleIcon(int size) {
     DrawTile(painter, TileRect(tile / kGridSide, tile % kGridSide), TileColour(tile));
   DrawSlidOutTile(painter);
   painter.end();
-  return image.convertToFormat(QImage::Format_ARGB32);
+  return StraightAlpha(image);
 }
 
 }  // namespace artwork
