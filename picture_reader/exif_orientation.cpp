@@ -9,13 +9,17 @@ namespace {
 constexpr quint16 kOrientationTag = 0x0112;
 constexpr quint16 kShortType = 3;
 constexpr qsizetype kEntryBytes = 12;  // tag, type, count and value
+// Their lengths given, as a view of a string literal ends at the first zero.
+constexpr QByteArrayView kBigEndianTiff("MM\0\x2A", 4);
+constexpr QByteArrayView kLittleEndianTiff("II\x2A\0", 4);
 
 // Reads the numbers of TIFF data in the byte order its header names.
 class TiffReader {
  public:
-  explicit TiffReader(QByteArrayView tiff) : tiff_(tiff), bigEndian_(tiff.startsWith("MM\0\x2A")) {}
+  explicit TiffReader(QByteArrayView tiff)
+      : tiff_(tiff), bigEndian_(tiff.startsWith(kBigEndianTiff)) {}
 
-  bool IsTiff() const { return bigEndian_ || tiff_.startsWith("II\x2A\0"); }
+  bool IsTiff() const { return bigEndian_ || tiff_.startsWith(kLittleEndianTiff); }
   bool Holds(qint64 at, qint64 bytes) const { return at >= 0 && at + bytes <= tiff_.size(); }
   quint16 Short(qint64 at) const {
     return bigEndian_ ? qFromBigEndian<quint16>(tiff_.data() + at)

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "picture_reader/jpeg_markers.h"
+
 namespace pellamy {
 namespace {
 
@@ -13,8 +15,8 @@ constexpr uchar kStartOfScan = 0xDA;
 constexpr uchar kApplication1 = 0xE1;
 constexpr uchar kComment = 0xFE;
 constexpr qint64 kBytesPerBlock = 64 * 2;  // 64 coefficients of 16 bits
-constexpr char kExifHeader[] = "Exif\0\0";
-constexpr qsizetype kExifHeaderBytes = sizeof kExifHeader - 1;
+// Its length given, as a view of a string literal ends at the first zero.
+constexpr QByteArrayView kExifHeader("Exif\0\0", 6);
 
 struct Component {
   int id;
@@ -30,7 +32,6 @@ bool IsProgressive(uchar marker) {
 }
 bool IsArithmetic(uchar marker) { return marker >= 0xC9; }
 bool IsMetadata(uchar marker) { return (marker >= 0xE0 && marker <= 0xEF) || marker == kComment; }
-bool IsRestart(uchar marker) { return marker >= 0xD0 && marker <= 0xD7; }
 // Restart markers and TEM have no length and no segment.
 bool StandsAlone(uchar marker) { return IsRestart(marker) || marker == 0x01; }
 
@@ -69,7 +70,7 @@ class Walk {
     if (marker == kStartOfScan) return ReadScan(header);
     if (IsMetadata(marker) && (metadata_ += payload) > kMaxJpegMetadataBytes) return false;
     if (marker == kApplication1 && structure_.exif.isNull() && header.startsWith(kExifHeader)) {
-      structure_.exif = header.sliced(kExifHeaderBytes);
+      structure_.exif = header.sliced(kExifHeader.size());
     }
     return true;
   }

@@ -1,20 +1,9 @@
 #include "picture_reader/jpeg_warnings.h"
 
-// libjpeg's headers need stdio.h's FILE and size_t first, and jerror.h
-// needs jpeglib.h.
-// clang-format off
-#include <cstdio>
-#include <jpeglib.h>
-#include <jerror.h>
-// clang-format on
+#include "picture_reader/jpeg_markers.h"
+#include "picture_reader/libjpeg.h"
 
 namespace pellamy {
-namespace {
-
-// Markers 0xD0 to 0xD7.
-bool IsRestart(int marker) { return marker >= 0xD0 && marker <= 0xD7; }
-
-}  // namespace
 
 // Every warning not known to leave the pixels as encoded counts as lost
 // data, so a warning added to a later libjpeg refuses rather than passes.

@@ -123,10 +123,10 @@ PictureLoad LoadPicture(const QString& path, QSize neededSize, LoadControl& cont
   if (file.Size() == 0) return PictureLoad::Refused(LoadFailure::kEmpty);
   if (file.Size() > kMaxPictureFileBytes) return PictureLoad::Refused(LoadFailure::kTooLarge);
   control.StartPart(kReadingShare);
-  QByteArray bytes;
+  FileBytes bytes;
   if (const auto failure = file.ReadAll(bytes, control)) return PictureLoad::Refused(*failure);
   control.StartPart(1 - kReadingShare);
-  return Decode(bytes, neededSize, control);
+  return Decode(bytes.View(), neededSize, control);
 }
 
 }  // namespace pellamy

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <linux/magic.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -30,16 +29,6 @@ bool IsSystemFile(int descriptor) {
   if (fstatfs(descriptor, &system) != 0) return false;
   return std::find(std::begin(kSystemFileSystems), std::end(kSystemFileSystems), system.f_type) !=
          std::end(kSystemFileSystems);
-}
-
-// Asks the kernel to back a large buffer with huge pages: a fresh buffer
-// of hundreds of megabytes otherwise costs more in page faults than its
-// read does. Only advice: nothing changes where it is not taken.
-void AdviseHugePages(QByteArray& buffer) {
-  const auto pageSize = quintptr(sysconf(_SC_PAGESIZE));
-  const auto start = (quintptr(buffer.data()) + pageSize - 1) & ~(pageSize - 1);
-  const auto end = quintptr(buffer.data() + buffer.size()) & ~(pageSize - 1);
-  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 }
 
 // Reads up to count bytes at offset, retrying when a signal interrupts.
@@ -72,10 +61,10 @@ std::optional<LoadFailure> PictureFile::Open(const QString& path) {
   return std::nullopt;
 }
 
-std::optional<LoadFailure> PictureFile::ReadAll(QByteArray& bytes, LoadControl& control) {
+std::optional<LoadFailure> PictureFile::ReadAll(FileBytes& bytes, LoadControl& control) {
   if (openFailure_) return openFailure_;
-  bytes = QByteArray(size_, Qt::Uninitialized);
-  AdviseHugePages(bytes);
+  bytes = FileBytes(size_);
+  if (bytes.Size() != size_) return LoadFailure::kTooLarge;
   std::optional<LoadFailure> failure;
   for (qint64 done = 0; done < size_ && !failure;) {
     if (control.StopRequested()) {
@@ -83,13 +72,13 @@ std::optional<LoadFailure> PictureFile::ReadAll(QByteArray& bytes, LoadControl& 
       break;
     }
     const qint64 got =
-        ReadAt(descriptor_, bytes.data() + done, std::min(kReadPieceBytes, size_ - done), done);
+        ReadAt(descriptor_, bytes.Data() + done, std::min(kReadPieceBytes, size_ - done), done);
     if (got < 0) failure = LoadFailure::kCannotOpen;
     if (got == 0) failure = LoadFailure::kDamaged;
     done += std::max<qint64>(got, 0);
     control.Report(double(done) / size_);
   }
-  if (failure) bytes.clear();
+  if (failure) bytes = FileBytes();
   return failure;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <optional>
 
+#include "picture_reader/file_bytes.h"
 #include "picture_reader/load_control.h"
 #include "picture_reader/load_failure.h"
 
@@ -33,8 +33,9 @@ class PictureFile {
   // opened, from the file that was opened, even if another has taken its
   // name since. A file cut shorter meanwhile is kDamaged (it is being
   // written or truncated), a failing read kCannotOpen, and a stop requested
-  // through control kStopped; nothing is left in bytes then.
-  std::optional<LoadFailure> ReadAll(QByteArray& bytes, LoadControl& control);
+  // through control kStopped, and a file larger than the memory the system
+  // gives kTooLarge; nothing is left in bytes then.
+  std::optional<LoadFailure> ReadAll(FileBytes& bytes, LoadControl& control);
 
  private:
   std::optional<LoadFailure> Open(const QString& path);

@@ -1,15 +1,23 @@
 #include "picture_reader/picture_load_thread.h"
 
+#include <chrono>
 #include <deque>
 
 namespace pellamy {
+namespace {
+
+// Long enough for a load that hears a stop to end; a player closing the
+// game does not notice it.
+constexpr std::chrono::milliseconds kStopWait(250);
+
+}  // namespace
 
 // What the thread and its owner share; the thread keeps it alive after
 // the owner has gone, if it was left behind.
 struct PictureLoadThread::Shared {
-  explicit Shared(PictureLoader& loader) : loader(loader) {}
+  explicit Shared(std::shared_ptr<PictureLoader> loader) : loader(std::move(loader)) {}
 
-  PictureLoader& loader;
+  const std::shared_ptr<PictureLoader> loader;
   std::mutex mutex;
   std::condition_variable wake;     // a job was queued, or the owner is going
   std::condition_variable settled;  // a job ended
@@ -24,21 +32,20 @@ std::optional<PictureLoad> PictureLoadThread::Job::Result() const {
   return result_;
 }
 
-PictureLoadThread::PictureLoadThread(PictureLoader& loader)
-    : shared_(std::make_shared<Shared>(loader)) {}
+PictureLoadThread::PictureLoadThread(std::shared_ptr<PictureLoader> loader)
+    : shared_(std::make_shared<Shared>(std::move(loader))) {}
 
-// Waits a little for the load under way to stop, as it does within
-// milliseconds once asked, unless it is stuck in a read.
 PictureLoadThread::~PictureLoadThread() {
-  {
-    const std::lock_guard lock(shared_->mutex);
-    shared_->queue.clear();
-    if (shared_->current) shared_->current->control.RequestStop();
-    shared_->closing = true;
-  }
+  std::unique_lock lock(shared_->mutex);
+  shared_->queue.clear();
+  if (shared_->current) shared_->current->control.RequestStop();
+  shared_->closing = true;
   shared_->wake.notify_all();
   if (!shared_->thread.joinable()) return;
-  if (Idle(std::chrono::milliseconds(250))) {
+  const bool stopped =
+      shared_->settled.wait_for(lock, kStopWait, [this] { return !shared_->current; });
+  lock.unlock();
+  if (stopped) {
     shared_->thread.join();
   } else {
     shared_->thread.detach();
@@ -54,12 +61,6 @@ void PictureLoadThread::Start(std::shared_ptr<Job> job) {
   shared_->wake.notify_all();
 }
 
-bool PictureLoadThread::Idle(std::chrono::milliseconds timeout) {
-  std::unique_lock lock(shared_->mutex);
-  return shared_->settled.wait_for(lock, timeout,
-                                   [this] { return shared_->queue.empty() && !shared_->current; });
-}
-
 void PictureLoadThread::Serve(std::shared_ptr<Shared> shared) {
   std::unique_lock lock(shared->mutex);
   for (;;) {
@@ -68,7 +69,7 @@ void PictureLoadThread::Serve(std::shared_ptr<Shared> shared) {
     const std::shared_ptr<Job> job = shared->current = shared->queue.front();
     shared->queue.pop_front();
     lock.unlock();
-    PictureLoad load = shared->loader.Load(job->path, job->neededSize, job->control);
+    PictureLoad load = shared->loader->Load(job->path, job->neededSize, job->control);
     {
       const std::lock_guard result(job->mutex_);
       job->result_ = std::move(load);

@@ -2,7 +2,6 @@
 
 #include <QSize>
 #include <QString>
-#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -19,8 +18,13 @@ namespace pellamy {
 // own: the thread Qt's painting shares with its helpers is never kept
 // busy, and a load started while another runs waits for that one to end.
 //
-// When the owner goes, the load under way is asked to stop, and waited for
-// only briefly: a read stuck on a slow disk is left behind, never waited on.
+// Shutting down: when the owner goes, the loads queued are dropped, the
+// load under way is asked to stop, and it is waited for up to a quarter of
+// a second, which is plenty for any load that can hear the request. One
+// that cannot (a read the kernel holds on a dead disk) is left behind:
+// its thread shares the ownership of everything it uses, the loader
+// included, so the program may end under it, and nothing it touches dies
+// before it.
 class PictureLoadThread {
  public:
   // One load: its caller watches and stops it through control; the
@@ -40,17 +44,13 @@ class PictureLoadThread {
     std::optional<PictureLoad> result_;
   };
 
-  explicit PictureLoadThread(PictureLoader& loader);
+  explicit PictureLoadThread(std::shared_ptr<PictureLoader> loader);
   ~PictureLoadThread();
   PictureLoadThread(const PictureLoadThread&) = delete;
   PictureLoadThread& operator=(const PictureLoadThread&) = delete;
 
   // Queues the job; it starts once every job queued before it has ended.
   void Start(std::shared_ptr<Job> job);
-
-  // Whether every job queued so far has ended, waiting up to timeout for
-  // them.
-  bool Idle(std::chrono::milliseconds timeout);
 
  private:
   struct Shared;

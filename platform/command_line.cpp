@@ -1,17 +1,18 @@
 #include "platform/command_line.h"
 
 #include <QCommandLineParser>
-#include <QStringList>
 #include <cstdio>
 
 #include "pellamy_version.h"
-#include "platform/qt_options.h"
 
 namespace pellamy {
 namespace {
 
 constexpr int kNoDisplayStatus = 1;
 constexpr int kUsageStatus = 2;
+
+// A refusal names a long argument by its start alone.
+constexpr qsizetype kLongestNamed = 40;
 
 constexpr char kUsage[] =
     "Usage: pellamy [--help | --version] [Qt options]\n"
@@ -24,50 +25,74 @@ constexpr char kUsage[] =
     "It also takes the options every Qt program takes, such as -platform NAME,\n"
     "-display HOST:SCREEN, -style NAME and -reverse.\n";
 
+// What a command line holds for the game, as Qt's parser reads it: options
+// with one dash or two, and any word with a dash an option name of its own
+// ("-name" is the option name, not n, a, m and e).
+struct ReadArguments {
+  bool help = false;
+  bool version = false;
+  QString unknownOption;  // the first, if any
+  QString stray;          // the first argument that is no option, if any
+};
+
+ReadArguments Read(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help(QStringList{"h", "help"});
+  const QCommandLineOption version(QStringList{"v", "version"});
+  parser.addOption(help);
+  parser.addOption(version);
+  parser.parse(arguments);
+  const QStringList unknown = parser.unknownOptionNames();
+  const QStringList positional = parser.positionalArguments();
+  return {parser.isSet(help), parser.isSet(version), unknown.value(0), positional.value(0)};
+}
+
 QStringList Arguments(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   return arguments;
 }
 
+// -platform and -display name where Qt shows windows, with one dash or two.
+bool NamesWindowSystem(const QStringList& arguments) {
+  for (const QString& argument : arguments.sliced(1)) {
+    const QString option = argument.startsWith(QLatin1String("--")) ? argument.mid(1) : argument;
+    if (option == QLatin1String("-platform") || option == QLatin1String("-display")) return true;
+  }
+  return false;
+}
+
 // Qt picks its platform from -platform or QT_QPA_PLATFORM when either is
 // given (offscreen, for one), and otherwise needs an X or Wayland display to
 // connect to. A platform or display named on the command line is Qt's to
 // judge: it says itself when it cannot use it.
-bool CanShowWindows(const SortedArguments& arguments) {
-  return arguments.windowSystemNamed || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+bool CanShowWindows(const QStringList& arguments) {
+  return NamesWindowSystem(arguments) || !qEnvironmentVariableIsEmpty("DISPLAY") ||
          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
          !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-int RefuseArguments(const QString& why) {
+QString Shortened(const QString& argument) {
+  if (argument.size() <= kLongestNamed) return argument;
+  return argument.left(kLongestNamed) + QStringLiteral("…");
+}
+
+int Refuse(const QString& why) {
   std::fprintf(stderr, "pellamy: %s\n\n%s", qUtf8Printable(why), kUsage);
   return kUsageStatus;
 }
 
 }  // namespace
 
-std::optional<int> HandleCommandLine(int argc, char* argv[]) {
-  const SortedArguments arguments = SortQtOptions(Arguments(argc, argv));
-  if (!arguments.lacksValue.isEmpty()) {
-    return RefuseArguments(QStringLiteral("Missing value after '%1'.").arg(arguments.lacksValue));
-  }
-  QCommandLineParser parser;
-  const QCommandLineOption help(QStringList{"h", "help"});
-  const QCommandLineOption version(QStringList{"v", "version"});
-  parser.addOption(help);
-  parser.addOption(version);
-  if (!parser.parse(arguments.game)) return RefuseArguments(parser.errorText());
-  if (!parser.positionalArguments().isEmpty()) {
-    return RefuseArguments(
-        QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
-  }
-
-  if (parser.isSet(help)) {
+std::optional<int> AnswerBeforeQt(int argc, char* argv[]) {
+  const QStringList arguments = Arguments(argc, argv);
+  const ReadArguments read = Read(arguments);
+  if (read.help) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  if (parser.isSet(version)) {
+  if (read.version) {
     std::printf("pellamy %s\n", kVersion);
     return 0;
   }
@@ -76,6 +101,17 @@ std::optional<int> HandleCommandLine(int argc, char* argv[]) {
         "pellamy: needs a graphical session, but neither DISPLAY nor WAYLAND_DISPLAY is set\n",
         stderr);
     return kNoDisplayStatus;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> RefuseLeftOverArguments(const QStringList& arguments) {
+  const ReadArguments read = Read(arguments);
+  if (!read.unknownOption.isNull()) {
+    return Refuse(QStringLiteral("Unknown option '%1'.").arg(Shortened(read.unknownOption)));
+  }
+  if (!read.stray.isNull()) {
+    return Refuse(QStringLiteral("Unexpected argument '%1'.").arg(Shortened(read.stray)));
   }
   return std::nullopt;
 }

@@ -20,7 +20,7 @@ bool SessionBusAnnounced() {
 
 }  // namespace
 
-void StartNoSessionBusOfOurOwn() {
+void PreventSessionBusAutolaunch() {
   if (SessionBusAnnounced()) return;
   // Qt makes its session bus connection once and keeps it for the
   // program's life. Made here, against an address of no transport the bus

@@ -9,6 +9,6 @@ namespace pellamy {
 // application object exists, this leaves the game without a bus in such a
 // session, and changes nothing where a session bus runs. Programs the game
 // starts see the environment as it was.
-void StartNoSessionBusOfOurOwn();
+void PreventSessionBusAutolaunch();
 
 }  // namespace pellamy

@@ -79,7 +79,7 @@ bool Repaints(QWidget& widget) {
 // The game with a slow loader, and a file for each open-file dialog to
 // answer with.
 struct Game {
-  Game() : fakes(random, &loader) {
+  Game() : fakes(random, slowLoader) {
     const QString file = WriteFixture(folder, "慢.jpg", QByteArray("whatever"));
     fakes.files.answers = {file, file};
     window = std::make_unique<MainWindow>(fakes.services());
@@ -102,7 +102,8 @@ struct Game {
   }
 
   SeededRandom random{3};
-  SlowPictureLoader loader;
+  const std::shared_ptr<SlowPictureLoader> slowLoader = std::make_shared<SlowPictureLoader>();
+  SlowPictureLoader& loader = *slowLoader;
   FakeServices fakes;
   QTemporaryDir folder;
   std::unique_ptr<MainWindow> window;

@@ -8,8 +8,10 @@
 set -euo pipefail
 build=$1 source_dir=$2
 
+# shellcheck source=../tools/virtual-display.sh
+source "$source_dir/tools/virtual-display.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+on_exit 'rm -rf "$work"'
 fail() { echo "$*" >&2; exit 1; }
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -21,11 +23,7 @@ field() { sed -n "s/^$1=//p" "$entry"; }
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-# shellcheck source=../tools/virtual-display.sh
-source "$source_dir/tools/virtual-display.sh"
 start_virtual_display
-trap 'kill "$game" $virtual_display_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-game=
 
 # gio runs in a session bus of its own, as on a desktop: without one, it
 # would start a bus daemon that outlives the test.
@@ -33,6 +31,7 @@ env -i HOME="$work" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" DISPLAY="$DISPLAY" PATH=/
   dbus-run-session -- gio launch "$entry" || fail "gio launch failed"
 window=$(wait_for_game_window) || fail "no game window came up"
 game=$(xprop -id "$window" _NET_WM_PID | sed -n 's/.* = //p')
+on_exit 'kill $game'
 [ "$(readlink "/proc/$game/exe")" = "$binary" ] ||
   fail "the window belongs to $(readlink "/proc/$game/exe"), not $binary"
 

@@ -13,18 +13,19 @@ set -euo pipefail
 game=$1 autoplay=$2 print_layout=$3 source_dir=$4
 eval "$("$print_layout")"
 
+# shellcheck source=../tools/virtual-display.sh
+source "$source_dir/tools/virtual-display.sh"
+# shellcheck source=game_driver.sh
+source "$source_dir/tests/game_driver.sh"
+
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+on_exit 'rm -rf "$work"'
 home=$work/home runtime=$work/runtime pictures=$work/pictures trace=$work/trace
 mkdir -p "$home" "$pictures" && mkdir -m 700 "$runtime"
 chosen=$pictures/holiday.jpg
 cp "$source_dir/resources/pictures/OrlantheA.jpg" "$chosen"
 
 export XDG_RUNTIME_DIR=$runtime
-# shellcheck source=../tools/virtual-display.sh
-source "$source_dir/tools/virtual-display.sh"
-# shellcheck source=game_driver.sh
-source "$source_dir/tests/game_driver.sh"
 start_virtual_display
 
 # The game sees a fresh user's environment: an empty home and runtime
@@ -41,15 +42,13 @@ env -i HOME="$home" XDG_RUNTIME_DIR="$runtime" DISPLAY="$DISPLAY" LANG=C.UTF-8 P
   strace -ff -qq -o "$trace" -e trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate,link,linkat,symlink,symlinkat \
   "$game" >"$work/game.log" 2>&1 &
 tracer=$!
-trap 'pkill -P $tracer || true; kill $tracer $virtual_display_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+on_exit 'pkill -P $tracer; kill $tracer'
 
 new_game() { click_command 0; }
 
 window=$(wait_for_game_window)
 game_pid=$(xdotool getwindowpid "$window")
-sleep 1
-save_screenshot "$window" "$work/dealt.png"
-for cell in $("$autoplay/pellamy-solve" "$("$autoplay/read-board" "$work/dealt.png")"); do
+for cell in $("$autoplay/pellamy-solve" "$(read_dealt_board)"); do
   click_cell "$cell"
 done
 wait_for_window '^成功$' >/dev/null
@@ -60,7 +59,8 @@ new_game
 click_command 1                                  # 设置…
 settings=$(wait_for_window '^设置游戏$')
 choose_picture "$settings" "$chosen"
-sleep 1                                          # the picture loads, 确定 waits for it
+# 确定 takes clicks again once the picture has loaded, and the preview shows it.
+wait_until preview_shows_picture "$settings" || fail "the chosen picture never showed in the preview"
 click_at "$settings" "${settings_ok_x[0]}" "${settings_ok_y[0]}"  # 确定
 wait_until_closed '^设置游戏$'
 new_game

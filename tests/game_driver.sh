@@ -1,8 +1,20 @@
 # Sourced by the scripts that play the real game on a virtual display, as
-# a player would, with xdotool. Expects print-layout's places evaluated and
-# $window set to the game window once it is up.
+# a player would, with xdotool, after tools/virtual-display.sh. Expects
+# print-layout's places evaluated and $window set to the game window once
+# it is up. Every wait is for a condition the player would see, bounded by
+# 20 seconds.
 
 fail() { echo "$*" >&2; exit 1; }
+
+# Whether a process has ended: gone, or a zombie its parent has yet to reap.
+ended() { [ ! -e "/proc/$1" ] || [ "$(sed 's/.*) //' "/proc/$1/stat" | cut -d' ' -f1)" = Z ]; }
+
+# Waits for a child of this script to end and returns its status; fails
+# when it goes on for 20 seconds.
+wait_for_exit() {
+  wait_until ended "$1" || fail "process $1 did not end"
+  wait "$1"
+}
 
 # Prints the X id of the window whose name matches, once it is shown.
 wait_for_window() {
@@ -10,21 +22,34 @@ wait_for_window() {
     fail "no window named $1 came up"
 }
 
-wait_until_closed() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "$1" >/dev/null || return 0
-    sleep 0.1
-  done
-  fail "the window named $1 did not close"
-}
+no_window_named() { ! xdotool search --onlyvisible --name "$1" >/dev/null; }
+wait_until_closed() { wait_until no_window_named "$1" || fail "the window named $1 did not close"; }
 
-# Clicks the place (x, y) of a window, in logical pixels.
-click_at() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.3
-}
+# Clicks the place (x, y) of a window, in logical pixels. X hands the game
+# its events in order, so a click after it lands after this one.
+click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 click_cell() { click_at "$window" "${cell_x[$1]}" "${cell_y[$1]}"; }
 click_command() { click_at "$window" "${command_x[$1]}" "${command_y[$1]}"; }
+
+# Whether the settings dialog's preview shows a picture: hundreds of
+# colours, where the empty preview and the progress bar show a few.
+preview_shows_picture() {
+  [ "$(window_colours "$1" "${settings_preview_x[0]}" "${settings_preview_y[0]}" 60 90)" -ge 200 ]
+}
+
+# Prints the board the game window shows (as read-board prints it) once
+# the first deal is painted: nine pieces and the empty parking cell.
+read_dealt_board() {
+  local shot board
+  shot=$(mktemp --suffix=.png)
+  dealt() {
+    save_screenshot "$window" "$shot" && board=$("$autoplay/read-board" "$shot") &&
+      [[ $board =~ ^[0-8]{9}\.$ ]]
+  }
+  wait_until dealt || fail "the game never showed its first deal (read: ${board:-nothing})"
+  rm -f "$shot"
+  echo "$board"
+}
 
 # In the open settings dialog: ticks 使用载入图片 (if asked), clicks 载入…
 # and answers the open-file dialog with the path.
@@ -34,9 +59,36 @@ choose_picture() {
   click_at "$settings" "${load_button_x[0]}" "${load_button_y[0]}"
   local chooser
   chooser=$(wait_for_window '^请选择游戏图片$')
-  sleep 0.5
   xdotool windowfocus --sync "$chooser"
   xdotool type --delay 20 "$path"
   xdotool key Return
   wait_until_closed '^请选择游戏图片$'
+}
+
+# Starts the game ($game) with the arguments, with DISPLAY as now unless
+# the first argument is "no-DISPLAY", then quits it with 退出 once its
+# window shows, and fails unless it ended with status 0, refusing nothing.
+# With expected_instance set, the window's WM_CLASS must name it.
+opens_and_quits() {
+  local environment=(env)
+  if [ "${1:-}" = no-DISPLAY ]; then
+    environment=(env -u DISPLAY)
+    shift
+  fi
+  local said
+  said=$(mktemp)
+  on_exit "rm -f '$said'"
+  "${environment[@]}" QT_QPA_PLATFORM= "$game" "$@" 2>"$said" &
+  local pid=$! window status=0
+  on_exit "kill $pid"
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n1) ||
+    fail "with $*, no window came up; the game said: $(cat "$said")"
+  if [ -n "${expected_instance:-}" ] && ! xprop -id "$window" WM_CLASS | grep -q "\"$expected_instance\""; then
+    fail "with $*, the window's WM_CLASS is $(xprop -id "$window" WM_CLASS)"
+  fi
+  click_at "$window" "${command_x[2]}" "${command_y[2]}"  # 退出
+  wait_for_exit "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "with $*, the game ended with status $status: $(cat "$said")"
+  ! grep -q '^pellamy:' "$said" || fail "with $*, the game refused: $(cat "$said")"
+  echo "opened and quit with $*"
 }

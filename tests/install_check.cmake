@@ -1,6 +1,8 @@
 # Installs the build into a fresh prefix, validates the desktop entry and the
-# AppStream data there, and starts the installed game without a display.
-# Usage: cmake -DBUILD_DIR=... -DPREFIX=... -P install_check.cmake
+# AppStream data there, and plays the installed game on a virtual display:
+# its window opens and 退出 ends it.
+# Usage: cmake -DBUILD_DIR=... -DPREFIX=... -DPRINT_LAYOUT=... -DSOURCE_DIR=...
+#              -P install_check.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
@@ -26,11 +28,8 @@ execute_process(COMMAND appstreamcli validate --no-net --pedantic
                         "${PREFIX}/share/metainfo/${app_id}.metainfo.xml"
                 COMMAND_ERROR_IS_FATAL ANY)
 
-# The game runs until it is closed: still running after three seconds means
-# it started from the installed files alone.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-                        timeout 3 "${PREFIX}/bin/pellamy"
-                RESULT_VARIABLE result)
-if(NOT result EQUAL 124)
-  message(FATAL_ERROR "the installed game exited early with ${result}")
-endif()
+# The installed files alone make the game: its built-in pictures are in the
+# program, and it opens its window from there.
+execute_process(COMMAND bash "${SOURCE_DIR}/tests/opens_and_quits.sh" "${PREFIX}/bin/pellamy"
+                        "${PRINT_LAYOUT}" "${SOURCE_DIR}"
+                COMMAND_ERROR_IS_FATAL ANY)

@@ -3,14 +3,6 @@
 // decode told from a file's structure, the memory libjpeg may take, and a
 // decode that stops when asked.
 
-// libjpeg's headers need stdio.h's FILE and size_t first, and jerror.h
-// needs jpeglib.h.
-// clang-format off
-#include <cstdio>
-#include <jpeglib.h>
-#include <jerror.h>
-// clang-format on
-
 #include <QtTest>
 #include <atomic>
 #include <thread>
@@ -19,6 +11,7 @@
 #include "picture_reader/jpeg_decoding_cost.h"
 #include "picture_reader/jpeg_structure.h"
 #include "picture_reader/jpeg_warnings.h"
+#include "picture_reader/libjpeg.h"
 #include "tests/support/jpeg_encoding.h"
 #include "tests/support/picture_fixtures.h"
 

@@ -76,25 +76,25 @@ class PictureFileTest : public QObject {
     PictureFile file(path);
     QVERIFY(!file.OpenFailure());
     change(path);
-    QByteArray bytes;
+    FileBytes bytes;
     LoadControl control;
     QCOMPARE(file.ReadAll(bytes, control), refusal);
     if (refusal) {
-      QVERIFY(bytes.isEmpty());
+      QVERIFY(bytes.IsEmpty());
       return;
     }
-    QCOMPARE(bytes, bmp);
-    QVERIFY(LooksLike(DecodePicture(bytes, kPicture.size(), control).picture, kPicture));
+    QCOMPARE(bytes.View(), bmp);
+    QVERIFY(LooksLike(DecodePicture(bytes.View(), kPicture.size(), control).picture, kPicture));
   }
 
   void aStopIsHeardBeforeReading() {
     const QTemporaryDir dir;
     PictureFile file(WriteFixture(dir, "a.bmp", Encoded(kPicture, "bmp")));
-    QByteArray bytes;
+    FileBytes bytes;
     LoadControl control;
     control.RequestStop();
     QCOMPARE(file.ReadAll(bytes, control), std::optional(LoadFailure::kStopped));
-    QVERIFY(bytes.isEmpty());
+    QVERIFY(bytes.IsEmpty());
   }
 };
 

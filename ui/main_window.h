@@ -6,8 +6,8 @@
 #include "board/board.h"
 #include "pictures/picture_store.h"
 #include "pictures/pieces.h"
-#include "platform/services.h"
 #include "ui/picture_button.h"
+#include "ui/services.h"
 
 namespace pellamy {
 

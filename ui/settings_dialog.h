@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QImage>
 
-#include "platform/services.h"
+#include "ui/services.h"
 
 class QButtonGroup;
 class QCheckBox;

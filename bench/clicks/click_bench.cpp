@@ -33,8 +33,7 @@ struct Game {
   QtMessageBox messages;
   QtFileChooser files;
   DesktopUrlOpener urls;
-  DecodingPictureLoader pictures;
-  PictureLoadThread pictureLoads{pictures};
+  PictureLoadThread pictureLoads{std::make_shared<DecodingPictureLoader>()};
   MainWindow window{{random, messages, files, urls, pictureLoads}};
 };
 

@@ -33,7 +33,7 @@ int BoardDivisor(QSize size) {
 
 // The best of the runs, in milliseconds, or a negative number when the
 // file does not decode.
-double DecodingMilliseconds(const QByteArray& file, const JpegStructure& structure) {
+double DecodingMilliseconds(QByteArrayView file, const JpegStructure& structure) {
   double best = std::numeric_limits<double>::max();
   for (int run = 0; run < kRuns; ++run) {
     LoadControl control;
@@ -55,9 +55,10 @@ int main(int argc, char* argv[]) {
               "decoding ms", "ratio");
   for (int i = 1; i < argc; ++i) {
     const QString path = QString::fromLocal8Bit(argv[i]);
-    QByteArray file;
+    FileBytes bytes;
     LoadControl reading;
-    if (PictureFile(path).ReadAll(file, reading)) continue;  // not a regular file
+    if (PictureFile(path).ReadAll(bytes, reading)) continue;  // not a regular file
+    const QByteArrayView file = bytes.View();
     const JpegStructure structure = ReadJpegStructure(file);
     if (structure.refusal) continue;
     const double estimate = JpegDecodingCost(structure) / 1e6;

@@ -4,11 +4,12 @@
 #include <QUrl>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "picture_reader/decoding_picture_loader.h"
 #include "picture_reader/picture_load_thread.h"
-#include "platform/services.h"
+#include "ui/services.h"
 
 namespace pellamy::test_support {
 
@@ -59,15 +60,15 @@ class RecordingUrlOpener final : public UrlOpener {
 // A full set of fakes around the given random source. Pictures load for
 // real, on a thread of their own, unless a test gives a loader of its own.
 struct FakeServices {
-  explicit FakeServices(UniformSource& random, PictureLoader* loader = nullptr)
-      : random(random), pictureLoads(loader ? *loader : decodingPictures) {}
+  explicit FakeServices(UniformSource& random, std::shared_ptr<PictureLoader> loader =
+                                                   std::make_shared<DecodingPictureLoader>())
+      : random(random), pictureLoads(std::move(loader)) {}
   Services services() { return {random, messages, files, urls, pictureLoads}; }
 
   UniformSource& random;
   RecordingMessageBox messages;
   ScriptedFileChooser files;
   RecordingUrlOpener urls;
-  DecodingPictureLoader decodingPictures;
   PictureLoadThread pictureLoads;
 };
 

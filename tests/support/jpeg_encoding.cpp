@@ -1,13 +1,9 @@
 #include "tests/support/jpeg_encoding.h"
 
-// jpeglib.h needs stdio.h's FILE and size_t first.
-// clang-format off
-#include <cstdio>
-#include <jpeglib.h>
-// clang-format on
-
 #include <QColor>
 #include <cstdlib>
+
+#include "picture_reader/libjpeg.h"
 
 namespace pellamy::test_support {
 namespace {

@@ -32,5 +32,6 @@ int main() {
   PrintArrays("load_button", {kLoadButtonRect});
   PrintArrays("settings_ok", {kSettingsOkRect});
   PrintArrays("settings_cancel", {kSettingsCancelRect});
+  PrintArrays("settings_preview", {kSettingsPreviewRect});
   PrintArrays("about_ok", {kAboutOkRect});
 }

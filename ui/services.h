@@ -8,10 +8,10 @@
 
 namespace pellamy {
 
-// What the windows need from the desktop: randomness, message boxes, the
-// open-file dialog, the shell, and the thread that loads the player's
-// pictures. main() passes the real ones, tests their own (a thread around
-// a loader of their own, say).
+// What the windows need from outside: the desktop's seams (randomness,
+// message boxes, the open-file dialog, the shell) and the thread that loads
+// the player's pictures. main() passes the real ones, tests their own (a
+// thread around a loader of their own, say).
 struct Services {
   UniformSource& random;
   MessageBox& messages;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QtGlobal>
+
+namespace pellamy {
+
+// Room for a whole file's bytes: one block of memory of its own, given back
+// to the system whole when it goes. A large block is asked to be backed by
+// huge pages (a fresh block of hundreds of megabytes otherwise costs more in
+// page faults than reading into it does), and that advice goes with it.
+class FileBytes {
+ public:
+  FileBytes() = default;
+  // size bytes, not yet written; none when the system has not that much.
+  explicit FileBytes(qint64 size);
+  ~FileBytes();
+  FileBytes(FileBytes&& other) noexcept;
+  FileBytes& operator=(FileBytes&& other) noexcept;
+
+  bool IsEmpty() const { return size_ == 0; }
+  qint64 Size() const { return size_; }
+  char* Data() { return data_; }
+  QByteArrayView View() const { return {data_, size_}; }
+
+ private:
+  void Release();
+
+  char* data_ = nullptr;
+  qint64 size_ = 0;
+};
+
+}  // namespace pellamy
