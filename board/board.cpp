@@ -10,6 +10,7 @@ Board::Board() : Board(Cells{8, 7, 6, 5, 4, 3, 2, 1, 0, kEmpty}) {}
 Board::Board(const Cells& cells) : cells_(cells) {}
 
 void Board::Deal(const Arrangement& pieces) {
+  assert(std::is_permutation(pieces.begin(), pieces.end(), Board().cells_.begin()));
   std::copy(pieces.begin(), pieces.end(), cells_.begin());
   cells_[kExtraCell] = kEmpty;
 }

@@ -52,7 +52,7 @@ class Board {
 
   int Piece(int cell) const { return cells_[cell]; }
   bool IsFull(int cell) const { return cells_[cell] != kEmpty; }
-  const Cells& cells() const { return cells_; }
+  const Cells& AllCells() const { return cells_; }
   // Whether the board takes moves: from every deal until the puzzle is
   // solved.
   bool Active() const { return active_; }

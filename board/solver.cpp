@@ -41,8 +41,8 @@ std::optional<std::vector<int>> Solve(const Cells& start) {
         clicks.push_back(cell);
         return clicks;
       }
-      if (steps.emplace(PackCells(board.cells()), Step{PackCells(cells), cell}).second) {
-        queue.push_back(board.cells());
+      if (steps.emplace(PackCells(board.AllCells()), Step{PackCells(cells), cell}).second) {
+        queue.push_back(board.AllCells());
       }
     }
   }

@@ -183,6 +183,7 @@ class JpegDecode {
 
 PictureLoad DecodeJpeg(QByteArrayView file, const JpegStructure& structure, int divisor,
                        qint64 memoryAllowance, LoadControl& control) {
+  Q_ASSERT(divisor == 1 || divisor == 2 || divisor == 4 || divisor == 8);
   return JpegDecode(file, structure, control).Run(divisor, memoryAllowance);
 }
 

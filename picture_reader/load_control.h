@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cassert>
 
 namespace pellamy {
 
@@ -19,17 +20,22 @@ class LoadControl {
   double Done() const { return done_.load(std::memory_order_relaxed); }
 
   // Ends the part under way and starts one that takes share of the whole.
+  // The parts' shares add up to at most the whole.
   void StartPart(double share) {
     partStart_ += partShare_;
     partShare_ = share;
+    assert(share >= 0 && partStart_ + share <= 1 + kRoundingSlack);
     Report(0);
   }
   // How far into the current part the load is, from 0 to 1.
   void Report(double partDone) {
+    assert(partDone >= 0 && partDone <= 1);
     done_.store(partStart_ + partShare_ * partDone, std::memory_order_relaxed);
   }
 
  private:
+  static constexpr double kRoundingSlack = 1e-9;
+
   std::atomic<bool> stop_{false};
   std::atomic<double> done_{0};
   // Written by the load's thread alone.

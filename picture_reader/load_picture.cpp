@@ -65,7 +65,7 @@ int JpegDivisor(QSize fileSize, QSize neededSize, int orientation) {
 qint64 CoefficientAllowance(QByteArrayView file, QSize fileSize, int divisor) {
   const qint64 decodedBytes =
       4 * qint64{fileSize.width() / divisor + 1} * (fileSize.height() / divisor + 1);
-  return kMaxDecodedBytes - file.size() - 2 * decodedBytes;
+  return kMaxLoadBytes - file.size() - 2 * decodedBytes;
 }
 
 // Decoded at the reduced size libjpeg produces while it decodes. The game
@@ -96,7 +96,7 @@ PictureLoad LoadBmp(QByteArrayView file, QSize neededSize, LoadControl& control)
   if (const auto refusal = Refusal(layout.size, layout.refusal)) {
     return PictureLoad::Refused(*refusal);
   }
-  if (file.size() + BmpDecodingBytes(layout, neededSize) > kMaxDecodedBytes) {
+  if (file.size() + BmpDecodingBytes(layout, neededSize) > kMaxLoadBytes) {
     return PictureLoad::Refused(LoadFailure::kTooLarge);
   }
   return ReducedLoad(DecodeBmp(file, layout, neededSize, control), neededSize);

@@ -24,7 +24,7 @@ inline constexpr qint64 kMaxPictureFileBytes = kMaxPicturePixels * 5;
 // about 50 megapixels with full-resolution colour, so the game, which
 // takes about 35 MiB before it loads anything, holds under 512 MiB at its
 // peak whatever file it is given.
-inline constexpr qint64 kMaxDecodedBytes = qint64{384} << 20;
+inline constexpr qint64 kMaxLoadBytes = qint64{384} << 20;
 
 // Nine pieces need at least one pixel each way. Smaller pictures are
 // refused rather than blown up into nine flat blocks.

@@ -6,7 +6,7 @@ namespace pellamy {
 // the names Qt gives an image's drawings for higher device pixel ratios.
 ImageList MakeBuiltInPictures() {
   ImageList list;
-  for (const char* key : {"OrlantheA", "OrlantheB", "VeskamornA", "VeskamornB"}) {
+  for (const char* key : kBuiltInKeys) {
     QStringList drawings;
     for (const char* scale : {"", "@2x", "@3x"}) {
       drawings << QStringLiteral(":/pictures/%1%2.jpg").arg(key, scale);

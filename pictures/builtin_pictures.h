@@ -1,12 +1,13 @@
 #pragma once
 
+#include "pictures/builtin_keys.h"
 #include "pictures/image_list.h"
 
 namespace pellamy {
 
-// The four pictures that come with the game, indexes 0-3 in this order:
-// "OrlantheA", "OrlantheB", "VeskamornA", "VeskamornB". Each is drawn at its
-// own size and at two and three times it, for denser screens.
+// The pictures that come with the game, in the order of kBuiltInKeys. Each
+// is drawn at its own size and at two and three times it, for denser
+// screens.
 ImageList MakeBuiltInPictures();
 
 }  // namespace pellamy

@@ -1,8 +1,10 @@
 #pragma once
 
-namespace pellamy {
+#include <cassert>
 
-inline constexpr int kBuiltInCount = 4;
+#include "pictures/builtin_keys.h"
+
+namespace pellamy {
 
 // Names the current puzzle picture: one of the built-in pictures (by its
 // index, 0-3), or the picture the player loaded from a file. Inside, a
@@ -15,7 +17,10 @@ class PictureCode {
 
   constexpr bool IsLoaded() const { return value_ == kBuiltInCount; }
   // The built-in picture's index; only for a built-in picture.
-  constexpr int BuiltInIndex() const { return value_; }
+  constexpr int BuiltInIndex() const {
+    assert(!IsLoaded());
+    return value_;
+  }
 
   friend constexpr bool operator==(PictureCode, PictureCode) = default;
 

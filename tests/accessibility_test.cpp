@@ -184,8 +184,9 @@ class AccessibilityTest : public QObject {
     for (int cell : cells) {
       Press(pressed.window.CellView(cell));
       Click(clicked.window.CellView(cell));
-      QCOMPARE(Text(pressed.window.board().cells()), Text(clicked.window.board().cells()));
-      QCOMPARE(pressed.window.board().Active(), clicked.window.board().Active());
+      QCOMPARE(Text(pressed.window.GameBoard().AllCells()),
+               Text(clicked.window.GameBoard().AllCells()));
+      QCOMPARE(pressed.window.GameBoard().Active(), clicked.window.GameBoard().Active());
       QCOMPARE(Descriptions(pressed.window), Descriptions(clicked.window));
       QCOMPARE(pressed.fakes.messages.shown.size(), clicked.fakes.messages.shown.size());
     }
@@ -205,18 +206,18 @@ class AccessibilityTest : public QObject {
     QFETCH(uint, seed);
     OpenedGame game(seed);
     game.window.show();
-    const Board& board = game.window.board();
-    const std::optional<std::vector<int>> presses = Solve(board.cells());
+    const Board& board = game.window.GameBoard();
+    const std::optional<std::vector<int>> presses = Solve(board.AllCells());
     QVERIFY(presses);
     AccessibilityEvents events;
 
     for (int cell : *presses) {
       QVERIFY(game.fakes.messages.shown.empty());
       QCOMPARE(Accessible(game.window.CellView(cell))->role(), QAccessible::Button);
-      const Cells before = board.cells();
+      const Cells before = board.AllCells();
       const QStringList heardBefore = Descriptions(game.window);
       Press(game.window.CellView(cell));
-      QCOMPARE(Text(board.cells()), Text(Slid(before, cell)));
+      QCOMPARE(Text(board.AllCells()), Text(Slid(before, cell)));
       QCOMPARE(Descriptions(game.window), DescriptionsOf(board));
       QCOMPARE(CellsAnnounced(events, game.window),
                CellsThatDiffer(heardBefore, Descriptions(game.window)));
@@ -225,9 +226,9 @@ class AccessibilityTest : public QObject {
     QCOMPARE(game.fakes.messages.shown[0].owner, &game.window);
     QVERIFY(!board.Active());
 
-    const QString won = Text(board.cells());
+    const QString won = Text(board.AllCells());
     for (int cell = 0; cell < kCellCount; ++cell) Press(game.window.CellView(cell));
-    QCOMPARE(Text(board.cells()), won);
+    QCOMPARE(Text(board.AllCells()), won);
     QVERIFY(CellsAnnounced(events, game.window).isEmpty());
     QCOMPARE(game.fakes.messages.shown.size(), std::size_t{1});
   }
@@ -241,7 +242,7 @@ class AccessibilityTest : public QObject {
 
     OpenedGame game(kSolvedDeal);
     game.fakes.files.answers.push_back(path);
-    SettingsDialog dialog(game.window.store(), game.fakes.services(), &game.window);
+    SettingsDialog dialog(game.window.Pictures(), game.fakes.AsServices(), &game.window);
     auto* preview = Find<ImageView>(dialog, "DispImage");
     QCOMPARE(Said(preview, QAccessible::Name), QString("图片预览"));
     QCOMPARE(Said(preview, QAccessible::Description), QString("内置图片 VeskamornA"));

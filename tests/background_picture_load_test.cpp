@@ -82,7 +82,7 @@ struct Game {
   Game() : fakes(random, slowLoader) {
     const QString file = WriteFixture(folder, "慢.jpg", QByteArray("whatever"));
     fakes.files.answers = {file, file};
-    window = std::make_unique<MainWindow>(fakes.services());
+    window = std::make_unique<MainWindow>(fakes.AsServices());
     window->show();
   }
   ~Game() { loader.released.release(2); }
@@ -147,7 +147,7 @@ class BackgroundPictureLoadTest : public QObject {
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(game.loader.stopped.tryAcquire(1, 10'000));
     QCoreApplication::processEvents();
-    QVERIFY(game.window->store().LastLoadedPicture().isNull());
+    QVERIFY(game.window->Pictures().LastLoadedPicture().isNull());
     QVERIFY(game.fakes.messages.shown.empty());
   }
 
@@ -169,7 +169,7 @@ class BackgroundPictureLoadTest : public QObject {
       game.loader.released.release();
     });
     QVERIFY(game.loader.finished.tryAcquire(1, 10'000));
-    QVERIFY(!game.window->store().LastLoadedPicture().isNull());
+    QVERIFY(!game.window->Pictures().LastLoadedPicture().isNull());
   }
 
   // A load that takes a while shows its progress in the preview's place;
@@ -192,7 +192,7 @@ class BackgroundPictureLoadTest : public QObject {
           QVERIFY(!dialog.findChild<QProgressBar*>());
           QVERIFY(Find(dialog, "DispImage")->isVisible());
         });
-    QVERIFY(LooksLike(game.window->store().LastLoadedPicture(), game.loader.picture));
+    QVERIFY(LooksLike(game.window->Pictures().LastLoadedPicture(), game.loader.picture));
   }
 
   // A load that finishes is shown and remembered, and the controls that
@@ -200,17 +200,18 @@ class BackgroundPictureLoadTest : public QObject {
   // off, as the loaded-picture source is on).
   void aFinishedLoadIsShownAndTheControlsComeBack() {
     Game game;
-    game.Load([&](SettingsDialog&) { game.loader.released.release(); },
-              [&](SettingsDialog& dialog) {
-                QVERIFY(dialog.isVisible());
-                QVERIFY(LooksLike(game.window->store().LastLoadedPicture(), game.loader.picture));
-                QVERIFY(!Find(dialog, "DispImage")->accessibleDescription().isEmpty());
-                for (const char* name : {"setOK", "Checkload", "cmnLP", "setCancel"}) {
-                  QVERIFY2(Find(dialog, name)->isEnabled(), name);
-                }
-                QVERIFY(!Find(dialog, "Frame1")->isEnabled());
-                QVERIFY(!QApplication::overrideCursor());
-              });
+    game.Load(
+        [&](SettingsDialog&) { game.loader.released.release(); },
+        [&](SettingsDialog& dialog) {
+          QVERIFY(dialog.isVisible());
+          QVERIFY(LooksLike(game.window->Pictures().LastLoadedPicture(), game.loader.picture));
+          QVERIFY(!Find(dialog, "DispImage")->accessibleDescription().isEmpty());
+          for (const char* name : {"setOK", "Checkload", "cmnLP", "setCancel"}) {
+            QVERIFY2(Find(dialog, name)->isEnabled(), name);
+          }
+          QVERIFY(!Find(dialog, "Frame1")->isEnabled());
+          QVERIFY(!QApplication::overrideCursor());
+        });
     QVERIFY(game.fakes.messages.shown.empty());
   }
 
@@ -236,7 +237,7 @@ class BackgroundPictureLoadTest : public QObject {
     });
     QVERIFY(secondStartedAlone);
     QVERIFY(game.loader.finished.tryAcquire(2, 10'000));
-    QVERIFY(LooksLike(game.window->store().LastLoadedPicture(), game.loader.picture));
+    QVERIFY(LooksLike(game.window->Pictures().LastLoadedPicture(), game.loader.picture));
   }
 };
 

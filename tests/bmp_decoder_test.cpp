@@ -447,7 +447,7 @@ class BmpDecoderTest : public QObject {
     QFETCH(bool, withinTheLimit);
     const qint64 bytes = BmpDecodingBytes(ReadBmpLayout(file), neededSize);
     QVERIFY(bytes > 0);
-    QCOMPARE(bytes < kMaxDecodedBytes / 16, withinTheLimit);
+    QCOMPARE(bytes < kMaxLoadBytes / 16, withinTheLimit);
   }
 
   void aStopBeforeDecodingStopsIt_data() {

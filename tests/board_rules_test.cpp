@@ -48,7 +48,7 @@ TEST(BoardClick, EveryClickedCellAgainstEveryEmptyCell) {
       } else {
         EXPECT_FALSE(outcome.move.has_value());
       }
-      EXPECT_EQ(FormatCells(board.cells()), FormatCells(expected));
+      EXPECT_EQ(FormatCells(board.AllCells()), FormatCells(expected));
       EXPECT_TRUE(board.Active());
     }
   }
@@ -64,7 +64,7 @@ TEST(BoardClick, CellZeroTriesTheExtraCellFirst) {
 TEST(BoardClick, CellZeroMovesIntoTheGridWhenTheExtraCellIsTaken) {
   Board board = BoardOf("1.76543208");
   EXPECT_EQ(board.Click(0).move, (Move{0, 1}));
-  EXPECT_EQ(FormatCells(board.cells()), ".176543208");
+  EXPECT_EQ(FormatCells(board.AllCells()), ".176543208");
 }
 
 TEST(BoardClick, TheExtraCellRunsTheCheckEvenWhenNothingMoves) {
@@ -81,7 +81,7 @@ TEST(BoardClick, BringingPieceEightHomeFinishesTheGame) {
   EXPECT_EQ(outcome.move, (Move{9, 0}));
   EXPECT_TRUE(outcome.finished);
   EXPECT_FALSE(board.Active());
-  EXPECT_EQ(FormatCells(board.cells()), "876543210.");
+  EXPECT_EQ(FormatCells(board.AllCells()), "876543210.");
 }
 
 TEST(BoardClick, UnsolvedBoardsAreNotFinished) {
@@ -101,7 +101,7 @@ TEST(BoardClick, AFinishedBoardIgnoresEveryClickUntilNewGame) {
     const ClickOutcome outcome = board.Click(cell);
     EXPECT_FALSE(outcome.move.has_value() || outcome.finished) << "cell " << cell;
   }
-  EXPECT_EQ(FormatCells(board.cells()), "876543210.");
+  EXPECT_EQ(FormatCells(board.AllCells()), "876543210.");
 
   board.NewGame({8, 0, 1, 2, 3, 4, 5, 6, 7});
   EXPECT_TRUE(board.Active());
@@ -114,12 +114,12 @@ TEST(BoardDeal, TheFirstDealIsNotStartedAndNewGameIs) {
   board.Deal({8, 1, 0, 2, 3, 4, 5, 6, 7});
   EXPECT_FALSE(board.Started());
   EXPECT_TRUE(board.Active());
-  EXPECT_EQ(FormatCells(board.cells()), "810234567.");
+  EXPECT_EQ(FormatCells(board.AllCells()), "810234567.");
 
   board.Click(0);  // piece 8 parked in cell 9
   board.NewGame({8, 7, 6, 5, 4, 3, 2, 1, 0});
   EXPECT_TRUE(board.Started());
-  EXPECT_EQ(FormatCells(board.cells()), "876543210.");
+  EXPECT_EQ(FormatCells(board.AllCells()), "876543210.");
 }
 
 TEST(BoardText, RejectsMalformedBoards) {

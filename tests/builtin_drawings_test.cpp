@@ -44,8 +44,7 @@ QImage Drawing(const QString& key, int scale) {
 
 void AddBuiltInRows() {
   QTest::addColumn<int>("index");
-  const char* const keys[kBuiltInCount] = {"OrlantheA", "OrlantheB", "VeskamornA", "VeskamornB"};
-  for (int index = 0; index < kBuiltInCount; ++index) QTest::newRow(keys[index]) << index;
+  for (int index = 0; index < kBuiltInCount; ++index) QTest::newRow(kBuiltInKeys[index]) << index;
 }
 
 }  // namespace
@@ -73,15 +72,15 @@ class BuiltInDrawingsTest : public QObject {
   void theBoardAndItsPreviewShowTheDrawingTheBoardNeeds() {
     QFETCH(int, index);
     OpenedGame game(11);
-    game.window.store().ConfirmBuiltIn(index);
+    game.window.Pictures().ConfirmBuiltIn(index);
     Click(FindButton(game.window, QStringLiteral("新游戏(&S)")));
-    const QString key = game.window.store().BuiltIns().Key(index);
+    const QString key = game.window.Pictures().BuiltIns().Key(index);
     const int scale = screen_->boardDrawing[index];
     const QImage drawing = Drawing(key, scale);
     const Pieces expected = CutIntoPieces(drawing, kCellSize, screen_->ratio);
     const Pieces smallestBlownUp = CutIntoPieces(Drawing(key, 1), kCellSize, screen_->ratio);
     for (int cell = 0; cell < kCellCount; ++cell) {
-      const int piece = game.window.board().Piece(cell);
+      const int piece = game.window.GameBoard().Piece(cell);
       if (piece == kEmpty) continue;
       const QImage& shown = game.window.CellView(cell)->Picture();
       QCOMPARE(shown, expected[piece]);
@@ -95,11 +94,11 @@ class BuiltInDrawingsTest : public QObject {
   void theSettingsPreviewShowsTheDrawingItNeeds() {
     QFETCH(int, index);
     OpenedGame game(11);
-    SettingsDialog dialog(game.window.store(), game.fakes.services(), &game.window);
+    SettingsDialog dialog(game.window.Pictures(), game.fakes.AsServices(), &game.window);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     Click(Find<QRadioButton>(dialog, QStringLiteral("Optpict%1").arg(index)));
-    const QString key = game.window.store().BuiltIns().Key(index);
+    const QString key = game.window.Pictures().BuiltIns().Key(index);
     const QImage drawing = Drawing(key, screen_->settingsPreviewDrawing[index]);
     QCOMPARE(Find<ImageView>(dialog, "DispImage")->Picture(),
              StretchForView(drawing, kSettingsPreviewRect.size(), screen_->ratio));

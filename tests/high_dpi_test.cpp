@@ -70,12 +70,12 @@ class HighDpiTest : public QObject {
     OpenedGame game(11);
     game.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&game.window));
-    const int piece = game.window.board().Piece(4);
+    const int piece = game.window.GameBoard().Piece(4);
     const QImage dense = game.window.CellView(4)->grab().toImage();
 
     // What a screen at scale 1 shows of the same piece, blown up to this one.
     const Pieces lowDensity =
-        CutIntoPieces(game.window.store().CurrentPicture(), QSize(81, 117), 1.0);
+        CutIntoPieces(game.window.Pictures().CurrentPicture(), QSize(81, 117), 1.0);
     const QImage enlarged =
         lowDensity[piece].scaled(dense.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QVERIFY2(Detail(dense) > 1.2 * Detail(enlarged),

@@ -1,6 +1,7 @@
 #include "picture_reader/load_picture.h"
 
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include "picture_reader/picture_limits.h"
@@ -182,6 +183,26 @@ class LoadPictureTest : public QObject {
     const PictureLoad load = Decode(file);
     QVERIFY(!load.failure);
     QVERIFY(LooksLike(load.picture, upright));
+  }
+
+  // An EXIF segment cut short anywhere, from its "Exif" on, neither trips
+  // the reader nor keeps the picture from loading; only a whole entry
+  // turns it.
+  void aCutExifSegmentIsReadAsFarAsItGoes() {
+    const QImage upright = BlocksPicture(QSize(60, 90), 3, 3);
+    const QImage stored = upright.transformed(QTransform().rotate(180));
+    const QByteArray whole = WithExif(Encoded(stored, "jpeg"), 3);
+    const qsizetype segmentAt = whole.indexOf("\xFF\xE1");
+    const qsizetype payloadBytes = qFromBigEndian<quint16>(whole.constData() + segmentAt + 2) - 2;
+    constexpr qsizetype kThroughOrientation = 6 + 8 + 2 + 12;  // "Exif\0\0", TIFF header, entry
+    for (qsizetype kept = 4; kept <= payloadBytes; ++kept) {
+      const QByteArray cut = whole.left(2) + Segment(0xE1, whole.mid(segmentAt + 4, kept)) +
+                             whole.mid(segmentAt + 4 + payloadBytes);
+      const PictureLoad load = Decode(cut);
+      QVERIFY2(!load.failure, qPrintable(QString::number(kept)));
+      QVERIFY2(LooksLike(load.picture, kept >= kThroughOrientation ? upright : stored),
+               qPrintable(QString::number(kept)));
+    }
   }
 
   // Big photos come out at the needed size, decoded reduced the right way

@@ -25,7 +25,7 @@ namespace {
 // deal cut for that piece.
 void VerifyCellsShowTheBoard(const MainWindow& window, const std::array<QImage, 9>& pieces) {
   for (int cell = 0; cell < kCellCount; ++cell) {
-    const int piece = window.board().Piece(cell);
+    const int piece = window.GameBoard().Piece(cell);
     const QImage& shown = window.CellView(cell)->Picture();
     if (piece == kEmpty) {
       QVERIFY2(shown.isNull(), qPrintable(QString("cell %1").arg(cell)));
@@ -45,7 +45,7 @@ bool ShowActive(QWidget& window) {
 std::array<QImage, 9> PiecesOnBoard(const MainWindow& window) {
   std::array<QImage, 9> pieces;
   for (int cell = 0; cell < kGridCells; ++cell) {
-    pieces[window.board().Piece(cell)] = window.CellView(cell)->Picture();
+    pieces[window.GameBoard().Piece(cell)] = window.CellView(cell)->Picture();
   }
   return pieces;
 }
@@ -58,10 +58,10 @@ class MainWindowTest : public QObject {
  private slots:
   void startsOnADealtGameOfBuiltInPictureThree() {
     OpenedGame game(7);
-    QCOMPARE(game.window.store().Code(), PictureCode::BuiltIn(2));
-    QCOMPARE(game.window.board().Piece(0), 8);
-    QVERIFY(!game.window.board().IsFull(kExtraCell));
-    QVERIFY(!game.window.board().Started());
+    QCOMPARE(game.window.Pictures().Code(), PictureCode::BuiltIn(2));
+    QCOMPARE(game.window.GameBoard().Piece(0), 8);
+    QVERIFY(!game.window.GameBoard().IsFull(kExtraCell));
+    QVERIFY(!game.window.GameBoard().Started());
     for (int cell = 0; cell < kCellCount; ++cell) {
       QCOMPARE(game.window.CellView(cell)->Picture().isNull(), cell == kExtraCell);
       QVERIFY(game.window.CellView(cell)->Bordered());
@@ -101,14 +101,14 @@ class MainWindowTest : public QObject {
     const std::array<QImage, 9> pieces = PiecesOnBoard(game.window);
 
     Click(game.window.CellView(0));
-    QCOMPARE(game.window.board().Piece(kExtraCell), 8);
+    QCOMPARE(game.window.GameBoard().Piece(kExtraCell), 8);
     VerifyCellsShowTheBoard(game.window, pieces);
 
     QTest::mouseClick(game.window.CellView(1), Qt::RightButton);
-    QVERIFY(game.window.board().IsFull(1));
+    QVERIFY(game.window.GameBoard().IsFull(1));
 
     Click(game.window.CellView(1));
-    QVERIFY(!game.window.board().IsFull(1));
+    QVERIFY(!game.window.GameBoard().IsFull(1));
     VerifyCellsShowTheBoard(game.window, pieces);
     QVERIFY(game.fakes.messages.shown.empty());
   }
@@ -133,14 +133,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(game.fakes.messages.shown[0].owner, &game.window);
     QVERIFY(!anyBorderUnderTheBox);
 
-    const QString frozen = QString::fromStdString(FormatCells(game.window.board().cells()));
+    const QString frozen = QString::fromStdString(FormatCells(game.window.GameBoard().AllCells()));
     for (int cell = 0; cell < kCellCount; ++cell) Click(game.window.CellView(cell));
-    QCOMPARE(QString::fromStdString(FormatCells(game.window.board().cells())), frozen);
+    QCOMPARE(QString::fromStdString(FormatCells(game.window.GameBoard().AllCells())), frozen);
     QCOMPARE(game.fakes.messages.shown.size(), std::size_t{1});
 
     Click(FindButton(game.window, "新游戏(&S)"));
-    QVERIFY(game.window.board().Active());
-    QVERIFY(game.window.board().Started());
+    QVERIFY(game.window.GameBoard().Active());
+    QVERIFY(game.window.GameBoard().Started());
     for (int cell = 0; cell < kCellCount; ++cell) QVERIFY(game.window.CellView(cell)->Bordered());
   }
 
@@ -148,7 +148,7 @@ class MainWindowTest : public QObject {
     OpenedGame game(kSolvedDeal);
     QImage photo(90, 90, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
-    game.window.store().ConfirmLoaded(photo);
+    game.window.Pictures().ConfirmLoaded(photo);
 
     Click(game.window.CellView(9));  // dealt at start-up: not started
     Click(FindButton(game.window, "新游戏(&S)"));
@@ -180,17 +180,17 @@ class MainWindowTest : public QObject {
     QVERIFY(ShowActive(game.window));
     QCOMPARE(QApplication::focusWidget(), FindButton(game.window, "新游戏(&S)"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QVERIFY(game.window.board().Started());
+    QVERIFY(game.window.GameBoard().Started());
   }
 
   void accessKeysActAsClicks() {
     OpenedGame game(5);
     QVERIFY(ShowActive(game.window));
-    QVERIFY(!game.window.board().Started());
+    QVERIFY(!game.window.GameBoard().Started());
     // An access key presses its button the way a click does, animation
     // included, so the command runs a moment later.
     QTest::keyClick(&game.window, Qt::Key_S, Qt::AltModifier);
-    QTRY_VERIFY(game.window.board().Started());
+    QTRY_VERIFY(game.window.GameBoard().Started());
     QTest::keyClick(&game.window, Qt::Key_X, Qt::AltModifier);
     QTRY_VERIFY(!game.window.isVisible());
   }

@@ -151,11 +151,11 @@ class Session {
   void SwitchPicture() {
     const int choice = Below(kBuiltInCount + 1);
     if (choice == kBuiltInCount) {
-      game_.window.store().ConfirmLoaded(
+      game_.window.Pictures().ConfirmLoaded(
           BlocksPicture(QSize(90 + Below(300), 90 + Below(300)), 3, 3));
       reference_.pictureCode = PictureCode::Loaded();
     } else {
-      game_.window.store().ConfirmBuiltIn(choice);
+      game_.window.Pictures().ConfirmBuiltIn(choice);
       reference_.pictureCode = PictureCode::BuiltIn(choice);
     }
   }
@@ -236,14 +236,15 @@ class Session {
   // each showing its ninth of the current picture. The reference takes it.
   QString TakeDeal() {
     std::array<int, kCellCount> dealt{};
-    for (int cell = 0; cell < kCellCount; ++cell) dealt[cell] = game_.window.board().Piece(cell);
+    for (int cell = 0; cell < kCellCount; ++cell)
+      dealt[cell] = game_.window.GameBoard().Piece(cell);
     std::array<int, kCellCount> sorted = dealt;
     std::sort(sorted.begin(), sorted.end());
     if (dealt[0] != 8 || dealt[kExtraCell] != kNoPiece ||
         sorted != std::array<int, kCellCount>{kNoPiece, 0, 1, 2, 3, 4, 5, 6, 7, 8}) {
       return "not a deal: " + Describe(dealt);
     }
-    const Pieces pieces = CutIntoPieces(game_.window.store().CurrentPicture(), kCellSize,
+    const Pieces pieces = CutIntoPieces(game_.window.Pictures().CurrentPicture(), kCellSize,
                                         game_.window.devicePixelRatioF());
     for (int cell = 0; cell < kGridCells; ++cell) {
       const QImage& shown = game_.window.CellView(cell)->Picture();
@@ -264,9 +265,9 @@ class Session {
   QString CellDifference(int cell) const {
     const int piece = reference_.pieces[cell];
     const ImageView& view = *game_.window.CellView(cell);
-    if (game_.window.board().Piece(cell) != piece) {
+    if (game_.window.GameBoard().Piece(cell) != piece) {
       return QString("board %1, reference %2")
-          .arg(Describe(game_.window.board().cells()), Describe(reference_.pieces));
+          .arg(Describe(game_.window.GameBoard().AllCells()), Describe(reference_.pieces));
     }
     const qint64 shown = view.Picture().isNull() ? 0 : view.Picture().cacheKey();
     if (shown != (piece == kNoPiece ? 0 : pieceKeys_[piece])) {
@@ -279,10 +280,10 @@ class Session {
 
   // Exactly one empty cell, piece 8 in cell 0 or 9, one box per win.
   QString BoardDifference() const {
-    const Cells& cells = game_.window.board().cells();
+    const Cells& cells = game_.window.GameBoard().AllCells();
     if (std::count(cells.begin(), cells.end(), kNoPiece) != 1) return "not one empty cell";
     if (cells[0] != 8 && cells[kExtraCell] != 8) return "piece 8 left cells 0 and 9";
-    if (game_.window.board().Active() != reference_.active) return "wrong active flag";
+    if (game_.window.GameBoard().Active() != reference_.active) return "wrong active flag";
     const auto& shown = game_.fakes.messages.shown;
     if (int(shown.size()) != reference_.wins) {
       return QString("%1 boxes for %2 wins").arg(shown.size()).arg(reference_.wins);

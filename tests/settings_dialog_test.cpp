@@ -188,7 +188,7 @@ class SettingsDialogTest : public QObject {
     QFETCH(QString, caption);
     QFETCH(QRect, place);
     Game game;
-    SettingsDialog dialog(game.window.store(), game.fakes.services(), &game.window);
+    SettingsDialog dialog(game.window.Pictures(), game.fakes.AsServices(), &game.window);
     const QWidget* control = Find(dialog, name);
     QCOMPARE(control->geometry(), place);
     const char* captionProperty = control->inherits("QGroupBox") ? "title" : "text";
@@ -227,7 +227,7 @@ class SettingsDialogTest : public QObject {
   // turning it off shows the selected built-in picture again.
   void theCheckBoxSwitchesSources() {
     Game game;
-    const PictureStore& store = game.window.store();
+    const PictureStore& store = game.window.Pictures();
     const auto leftOpen = game.Open([&](SettingsDialog& dialog) {
       Click(Optpict(dialog, 0));
       QCOMPARE(Preview(dialog), Shown(dialog, store.BuiltIns().Picture(0)));
@@ -259,7 +259,7 @@ class SettingsDialogTest : public QObject {
       QVERIFY(Preview(dialog).isNull());
     });
     QCOMPARE(leftOpen, std::optional(true));
-    QVERIFY(game.window.store().LastLoadedPicture().isNull());
+    QVERIFY(game.window.Pictures().LastLoadedPicture().isNull());
     QVERIFY(game.fakes.messages.shown.empty());
   }
 
@@ -326,7 +326,7 @@ class SettingsDialogTest : public QObject {
   void handlersFollowThePlayer() {
     QFETCH(Openings, openings);
     Game game;
-    const PictureStore& store = game.window.store();
+    const PictureStore& store = game.window.Pictures();
     const std::vector<qint64> board = BoardPictures(game.window);
 
     std::optional<bool> lastLeftOpen;
@@ -361,7 +361,7 @@ class SettingsDialogTest : public QObject {
     game.photo = WriteFixture(game.folder, "大照片.jpg",
                               Encoded(BlocksPicture(QSize(972, 1404), 3, 3), "jpeg"));
     game.Play("Checkload cmnLP setOK");
-    QCOMPARE(game.window.store().LastLoadedPicture().size(),
+    QCOMPARE(game.window.Pictures().LastLoadedPicture().size(),
              QSize(243, 351) * qApp->devicePixelRatio());
   }
 
@@ -375,7 +375,7 @@ class SettingsDialogTest : public QObject {
   void aFileThatDoesNotLoadIsExplained() {
     QFETCH(PickedFile, file);
     Game game;
-    const PictureStore& store = game.window.store();
+    const PictureStore& store = game.window.Pictures();
     const QString path = game.folder.filePath(file.fileName);
     QVERIFY(MakeAt(file.contents, path));
     game.fakes.files.answers = {game.photo, path};

@@ -20,7 +20,7 @@ using test_support::SeededRandom;
 std::string DealText(const Arrangement& pieces) {
   Board board;
   board.Deal(pieces);
-  return FormatCells(board.cells());
+  return FormatCells(board.AllCells());
 }
 
 TEST(Shuffle, DrawsEachPieceACellAndRedrawsRepeats) {
@@ -60,7 +60,7 @@ TEST(Shuffle, ParityOfDeals) {
 class Reachable {
  public:
   Reachable() {
-    std::deque<Cells> queue{Board().cells()};
+    std::deque<Cells> queue{Board().AllCells()};
     seen_.insert(PackCells(queue.front()));
     while (!queue.empty()) {
       const Cells cells = queue.front();
@@ -68,7 +68,7 @@ class Reachable {
       for (int cell = 0; cell < kCellCount; ++cell) {
         Board board(cells);
         board.Click(cell);
-        if (seen_.insert(PackCells(board.cells())).second) queue.push_back(board.cells());
+        if (seen_.insert(PackCells(board.AllCells())).second) queue.push_back(board.AllCells());
       }
     }
   }
@@ -93,9 +93,9 @@ TEST(Shuffle, EveryDealCanBeSolvedAndAllSolvableDealsAreEquallyLikely) {
     for (int deal = 0; deal < kSolvableDeals * kDealsEach / 4; ++deal) {
       Board board;
       board.Deal(Shuffle(random));
-      ASSERT_TRUE(reachable.Contains(board.cells())) << FormatCells(board.cells());
+      ASSERT_TRUE(reachable.Contains(board.AllCells())) << FormatCells(board.AllCells());
       ASSERT_EQ(board.Piece(0), 8);
-      ++dealCount[FormatCells(board.cells())];
+      ++dealCount[FormatCells(board.AllCells())];
       for (int cell = 1; cell <= 8; ++cell) ++pieceInCell[board.Piece(cell)][cell];
     }
   }

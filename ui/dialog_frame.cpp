@@ -9,8 +9,10 @@
 namespace pellamy {
 namespace {
 
-// The game's dialogs have no cancel button, so Esc closes nothing; only the
-// buttons and the close box do.
+// Esc closes neither dialog, by design: no button of the game's is a
+// cancel button, 设置游戏's 取消 included, so a dialog is left only by a
+// click on one of its buttons or its close box, never by a stray key.
+// (A QDialog otherwise rejects itself on Esc.)
 class IgnoreEscape final : public QObject {
  public:
   using QObject::QObject;

@@ -20,8 +20,8 @@ class MainWindow : public QWidget {
  public:
   explicit MainWindow(const Services& services, QWidget* parent = nullptr);
 
-  const Board& board() const { return board_; }
-  PictureStore& store() { return store_; }
+  const Board& GameBoard() const { return board_; }
+  PictureStore& Pictures() { return store_; }
   PictureButton* CellView(int cell) const { return cellViews_[cell]; }
   ImageView* Preview() const { return preview_; }
 

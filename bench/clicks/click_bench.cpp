@@ -59,7 +59,7 @@ void ReportPictureAllocations(benchmark::State& state) {
 
 void ClickThatMovesAPiece(benchmark::State& state) {
   Game game;
-  const auto [from, to] = ClicksThatMove(game.window.board());
+  const auto [from, to] = ClicksThatMove(game.window.GameBoard());
   if (from < 0) {
     state.SkipWithError("no click moves a piece on this deal");
     return;
@@ -67,9 +67,9 @@ void ClickThatMovesAPiece(benchmark::State& state) {
   StartCountingAllocations(kSmallestPictureBytes);
   int next = from;
   for (auto _ : state) {
-    const int before = game.window.board().Piece(next);
+    const int before = game.window.GameBoard().Piece(next);
     game.window.CellView(next)->Press();
-    if (game.window.board().Piece(next) == before) {
+    if (game.window.GameBoard().Piece(next) == before) {
       state.SkipWithError("the click moved nothing");
       break;
     }

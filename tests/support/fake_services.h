@@ -63,7 +63,7 @@ struct FakeServices {
   explicit FakeServices(UniformSource& random, std::shared_ptr<PictureLoader> loader =
                                                    std::make_shared<DecodingPictureLoader>())
       : random(random), pictureLoads(std::move(loader)) {}
-  Services services() { return {random, messages, files, urls, pictureLoads}; }
+  Services AsServices() { return {random, messages, files, urls, pictureLoads}; }
 
   UniformSource& random;
   RecordingMessageBox messages;

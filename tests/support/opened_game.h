@@ -19,7 +19,7 @@ struct OpenedGame {
   explicit OpenedGame(std::initializer_list<float> draws)
       : OpenedGame(std::make_unique<CyclingRandom>(draws)) {}
   explicit OpenedGame(std::unique_ptr<UniformSource> source)
-      : random(std::move(source)), fakes(*random), window(fakes.services()) {}
+      : random(std::move(source)), fakes(*random), window(fakes.AsServices()) {}
 
   std::unique_ptr<UniformSource> random;
   FakeServices fakes;

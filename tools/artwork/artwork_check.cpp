@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <optional>
 
+#include "pictures/builtin_keys.h"
 #include "tests/support/picture_detail.h"
 
 using pellamy::test_support::Detail;
@@ -85,11 +86,12 @@ struct Picture {
 };
 
 const Picture kPictures[] = {
-    {"OrlantheA", {394, 727}},
-    {"OrlantheB", {458, 686}},
-    {"VeskamornA", {282, 400}},
-    {"VeskamornB", {274, 400}},
+    {pellamy::kBuiltInKeys[0], {394, 727}},
+    {pellamy::kBuiltInKeys[1], {458, 686}},
+    {pellamy::kBuiltInKeys[2], {282, 400}},
+    {pellamy::kBuiltInKeys[3], {274, 400}},
 };
+static_assert(std::size(kPictures) == pellamy::kBuiltInCount);
 
 // Each picture is drawn at its own size and at two and three times it.
 QString DrawingFile(const Picture& picture, int scale) {

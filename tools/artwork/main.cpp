@@ -12,6 +12,7 @@
 #include "dialog_icon.h"
 #include "hand_cursor.h"
 #include "image_output.h"
+#include "pictures/builtin_keys.h"
 #include "puzzle_icon.h"
 #include "scene_painting.h"
 #include "scenes.h"
@@ -26,11 +27,12 @@ struct Picture {
 };
 
 const Picture kPictures[] = {
-    {"OrlantheA", {394, 727}, PaintBalloonScene},
-    {"OrlantheB", {458, 686}, PaintMeadowScene},
-    {"VeskamornA", {282, 400}, PaintReefScene},
-    {"VeskamornB", {274, 400}, PaintCastleScene},
+    {pellamy::kBuiltInKeys[0], {394, 727}, PaintBalloonScene},
+    {pellamy::kBuiltInKeys[1], {458, 686}, PaintMeadowScene},
+    {pellamy::kBuiltInKeys[2], {282, 400}, PaintReefScene},
+    {pellamy::kBuiltInKeys[3], {274, 400}, PaintCastleScene},
 };
+static_assert(std::size(kPictures) == pellamy::kBuiltInCount);
 
 constexpr int kDrawingScales[] = {1, 2, 3};
 
