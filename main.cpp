@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "picture_reader/decoding_picture_loader.h"
-#include "picture_reader/picture_load_thread.h"
+#include "picture_reader/picture_load_threads.h"
 #include "pictures/builtin_pictures.h"
 #include "platform/chinese_ui.h"
 #include "platform/clock_random.h"
@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
   if (const std::optional<int> status = pellamy::AnswerBeforeQt(argc, argv)) return *status;
   // Made before the application, so gone after it: by then the windows
   // have stopped their loads, and a load that cannot stop is left behind.
-  pellamy::PictureLoadThread pictureLoads(std::make_shared<pellamy::DecodingPictureLoader>());
+  pellamy::PictureLoadThreads pictureLoads(std::make_shared<pellamy::DecodingPictureLoader>());
   const std::unique_ptr<QApplication> app = pellamy::MakeApplication(argc, argv);
   if (const std::optional<int> status = pellamy::RefuseLeftOverArguments(app->arguments())) {
     return *status;

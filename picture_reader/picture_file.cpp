@@ -13,9 +13,9 @@
 namespace pellamy {
 namespace {
 
-// Large enough that reading costs a handful of system calls per megabyte,
-// small enough that a stop is seen soon on a slow disk.
-constexpr qint64 kReadPieceBytes = 4 << 20;
+// Large enough that reading costs one system call a megabyte, small
+// enough that a stop is seen within a read of a megabyte on a slow disk.
+constexpr qint64 kReadPieceBytes = 1 << 20;
 
 // File systems whose files are the kernel's: they claim sizes they do not
 // have (zero, or 4096 whatever they hold) and may stand for anything.

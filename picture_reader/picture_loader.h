@@ -8,8 +8,9 @@
 
 namespace pellamy {
 
-// Loads the picture file the player chose. It runs on a worker thread, so
-// Load must be safe to call from any thread and touch no window; tests put
+// Loads the picture file the player chose. Each load runs on a thread of
+// its own, so Load must be safe to call from any thread, and from several
+// at once, and touch no window; tests put
 // in loaders of their own (slow ones, say). A loader looks at control as it
 // goes, and ends soon after a stop is requested.
 class PictureLoader {

@@ -216,26 +216,21 @@ class BackgroundPictureLoadTest : public QObject {
   }
 
   // A load that does not hear the stop (a read stuck on a slow disk) is
-  // left behind when its dialog closes. A second 载入… never runs beside it:
-  // it waits, the window repainting meanwhile, and runs once the first
-  // has ended.
-  void aSecondLoadWaitsForAFirstThatCannotStop() {
+  // left behind when its dialog closes, and never holds up the next: a
+  // second 载入… starts at once beside it and shows its picture, and the
+  // first one's late result is never seen.
+  void aSecondLoadStartsAtOnceBesideAFirstThatCannotStop() {
     Game game;
     game.loader.hearsStops = false;
     game.Load([&](SettingsDialog& dialog) {
       QVERIFY(game.loader.started.tryAcquire(1, 10'000));
       dialog.close();
     });
-    bool secondStartedAlone = false;
-    game.Load([&](SettingsDialog& dialog) {
-      QTest::qWait(100);
-      secondStartedAlone = game.loader.started.available() == 0;
-      QVERIFY(Repaints(dialog));
-      game.loader.released.release();  // the first ends
-      QVERIFY(game.loader.started.tryAcquire(1, 10'000));
-      game.loader.released.release();  // and so does the second
+    game.Load([&](SettingsDialog&) {
+      QVERIFY(game.loader.started.tryAcquire(1, 10'000));  // the first still stuck
+      QCOMPARE(game.loader.finished.available(), 0);
+      game.loader.released.release(2);  // both end
     });
-    QVERIFY(secondStartedAlone);
     QVERIFY(game.loader.finished.tryAcquire(2, 10'000));
     QVERIFY(LooksLike(game.window->Pictures().LastLoadedPicture(), game.loader.picture));
   }

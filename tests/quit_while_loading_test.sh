@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The real game on a virtual display, its reads of the chosen picture
-# stuck as on a disk that has stopped answering (stuck_read, preloaded).
-# 取消 closes the settings dialog at once; 载入… opens the file dialog again
-# at once, and a second load waits behind the first; then 退出 ends the
-# game within seconds, without waiting for the stuck read.
+# The real game on a virtual display, its reads of one picture stuck as on
+# a disk that has stopped answering (stuck_read, preloaded). 取消 closes
+# the settings dialog at once; 载入… opens the file dialog again at once,
+# and a second load of the stuck picture starts beside the first; after
+# 取消 again, a picture on a disk that answers loads at once; then 退出
+# ends the game without waiting for the stuck reads.
 #
 #   quit_while_loading_test.sh PELLAMY STUCK_READ_LIBRARY PRINT_LAYOUT SOURCE_DIR
 set -euo pipefail
@@ -19,6 +20,8 @@ work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
 chosen=$work/slow-disk.jpg
 cp "$source_dir/resources/pictures/OrlantheA.jpg" "$chosen"
+answering=$work/good-disk.jpg
+cp "$source_dir/resources/pictures/OrlantheB.jpg" "$answering"
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
 start_virtual_display
@@ -43,8 +46,19 @@ wait_until_closed '^设置游戏$'
 
 click_command 1
 settings=$(wait_for_window '^设置游戏$')
-choose_picture "$settings" "$chosen"                                    # waits behind the first
+choose_picture "$settings" "$chosen"
+two_reads_stuck() { [ "$(grep -c stuck "$work/stuck")" -ge 2 ]; }
+wait_until two_reads_stuck || fail "the second load waited behind the first"
 click_at "$settings" "${settings_cancel_x[0]}" "${settings_cancel_y[0]}"
+wait_until_closed '^设置游戏$'
+
+click_command 1
+settings=$(wait_for_window '^设置游戏$')
+choose_picture "$settings" "$answering"
+started=$(date +%s%N)
+wait_until preview_shows_picture "$settings" || fail "a picture on a good disk waited behind the stuck ones"
+echo "A picture on a good disk showed $(( ($(date +%s%N) - started) / 1000000 )) ms after its file was chosen."
+click_at "$settings" "${settings_ok_x[0]}" "${settings_ok_y[0]}"  # 确定
 wait_until_closed '^设置游戏$'
 
 click_command 2                                                        # 退出

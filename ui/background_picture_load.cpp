@@ -112,14 +112,14 @@ class ProgressShown {
 
 }  // namespace
 
-std::optional<PictureLoad> LoadInBackground(PictureLoadThread& loads, const QString& path,
+std::optional<PictureLoad> LoadInBackground(PictureLoadThreads& loads, const QString& path,
                                             QSize neededSize, QDialog& dialog,
                                             const QList<QWidget*>& stillUsable,
                                             QWidget& placeholder) {
   QEventLoop loop;
   const auto waiter = std::make_shared<Waiter>();
   waiter->loop = &loop;
-  const auto job = std::make_shared<PictureLoadThread::Job>();
+  const auto job = std::make_shared<PictureLoadThreads::Job>();
   job->path = path;
   job->neededSize = neededSize;
   job->onDone = [waiter] {

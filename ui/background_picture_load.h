@@ -6,14 +6,14 @@
 #include <QString>
 #include <optional>
 
-#include "picture_reader/picture_load_thread.h"
+#include "picture_reader/picture_load_threads.h"
 
 class QDialog;
 class QWidget;
 
 namespace pellamy {
 
-// Loads a picture on the picture load thread and waits for it in a nested
+// Loads a picture on a thread of its own and waits for it in a nested
 // event loop, as a modal dialog waits for its answer: every window keeps
 // repainting, and the call returns once the picture is loaded or refused.
 // Meanwhile:
@@ -27,7 +27,7 @@ namespace pellamy {
 // and returns nothing; the late result is never seen. Only the loader
 // runs on the thread; the dialog and everything else are touched on the
 // calling thread alone.
-std::optional<PictureLoad> LoadInBackground(PictureLoadThread& loads, const QString& path,
+std::optional<PictureLoad> LoadInBackground(PictureLoadThreads& loads, const QString& path,
                                             QSize neededSize, QDialog& dialog,
                                             const QList<QWidget*>& stillUsable,
                                             QWidget& placeholder);

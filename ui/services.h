@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/uniform_source.h"
-#include "picture_reader/picture_load_thread.h"
+#include "picture_reader/picture_load_threads.h"
 #include "platform/file_chooser.h"
 #include "platform/message_box.h"
 #include "platform/url_opener.h"
@@ -9,15 +9,15 @@
 namespace pellamy {
 
 // What the windows need from outside: the desktop's seams (randomness,
-// message boxes, the open-file dialog, the shell) and the thread that loads
-// the player's pictures. main() passes the real ones, tests their own (a
-// thread around a loader of their own, say).
+// message boxes, the open-file dialog, the shell) and the threads that
+// load the player's pictures. main() passes the real ones, tests their own
+// (threads around a loader of their own, say).
 struct Services {
   UniformSource& random;
   MessageBox& messages;
   FileChooser& files;
   UrlOpener& urls;
-  PictureLoadThread& pictureLoads;
+  PictureLoadThreads& pictureLoads;
 };
 
 }  // namespace pellamy

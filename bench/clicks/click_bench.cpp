@@ -11,7 +11,7 @@
 
 #include "bench/allocations/allocation_watch.h"
 #include "picture_reader/decoding_picture_loader.h"
-#include "picture_reader/picture_load_thread.h"
+#include "picture_reader/picture_load_threads.h"
 #include "platform/clock_random.h"
 #include "platform/desktop_url_opener.h"
 #include "platform/qt_file_chooser.h"
@@ -33,7 +33,7 @@ struct Game {
   QtMessageBox messages;
   QtFileChooser files;
   DesktopUrlOpener urls;
-  PictureLoadThread pictureLoads{std::make_shared<DecodingPictureLoader>()};
+  PictureLoadThreads pictureLoads{std::make_shared<DecodingPictureLoader>()};
   MainWindow window{{random, messages, files, urls, pictureLoads}};
 };
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "picture_reader/decoding_picture_loader.h"
-#include "picture_reader/picture_load_thread.h"
+#include "picture_reader/picture_load_threads.h"
 #include "ui/services.h"
 
 namespace pellamy::test_support {
@@ -58,7 +58,8 @@ class RecordingUrlOpener final : public UrlOpener {
 };
 
 // A full set of fakes around the given random source. Pictures load for
-// real, on a thread of their own, unless a test gives a loader of its own.
+// real, each on a thread of its own, unless a test gives a loader of its
+// own.
 struct FakeServices {
   explicit FakeServices(UniformSource& random, std::shared_ptr<PictureLoader> loader =
                                                    std::make_shared<DecodingPictureLoader>())
@@ -69,7 +70,7 @@ struct FakeServices {
   RecordingMessageBox messages;
   ScriptedFileChooser files;
   RecordingUrlOpener urls;
-  PictureLoadThread pictureLoads;
+  PictureLoadThreads pictureLoads;
 };
 
 }  // namespace pellamy::test_support
