@@ -2,7 +2,10 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "picture_reader/box_reducer.h"
 #include "picture_reader/guarded_libjpeg.h"
 #include "picture_reader/jpeg_warnings.h"
 
@@ -44,11 +47,10 @@ void CmykToRgb(uchar* row, int width) {
   }
 }
 
-// Four bytes a pixel, laid out as QImage's 32-bit formats are in memory.
+// Four bytes a pixel, laid out as QImage's 32-bit formats are in memory,
+// greys included.
 J_COLOR_SPACE OutputColours(J_COLOR_SPACE stored) {
   switch (stored) {
-    case JCS_GRAYSCALE:
-      return JCS_GRAYSCALE;
     case JCS_CMYK:
     case JCS_YCCK:
       return JCS_CMYK;
@@ -72,22 +74,22 @@ class JpegDecode {
   JpegDecode(const JpegDecode&) = delete;
   JpegDecode& operator=(const JpegDecode&) = delete;
 
-  PictureLoad Run(int divisor, qint64 memoryAllowance) {
-    if (!Decode(divisor, memoryAllowance)) return PictureLoad::Refused(failure_);
-    return {std::move(picture_), std::nullopt};
+  PictureLoad Run(const JpegReduction& reduction, qint64 memoryAllowance) {
+    if (!Decode(reduction, memoryAllowance)) return PictureLoad::Refused(failure_);
+    return {reducer_->Picture(), std::nullopt};
   }
 
  private:
-  bool Decode(int divisor, qint64 memoryAllowance) {
+  bool Decode(const JpegReduction& reduction, qint64 memoryAllowance) {
     if (!guarded_create(&jpeg_, reinterpret_cast<const JOCTET*>(file_.data()), file_.size(),
                         memoryAllowance) ||
         !guarded_read_header(&jpeg_)) {
       return false;
     }
     info().scale_num = 1;
-    info().scale_denom = divisor;
+    info().scale_denom = reduction.divisor;
     info().out_color_space = OutputColours(info().jpeg_color_space);
-    if (!guarded_start_decompress(&jpeg_) || !MakePicture()) return false;
+    if (!guarded_start_decompress(&jpeg_) || !MakeRoom(reduction.boxes)) return false;
     while (info().output_scanline < info().output_height) {
       if (!ReadRows()) return false;
     }
@@ -97,22 +99,25 @@ class JpegDecode {
     return true;
   }
 
-  bool MakePicture() {
-    const bool grey = info().out_color_space == JCS_GRAYSCALE;
-    picture_ = QImage(info().output_width, info().output_height,
-                      grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
-    return !picture_.isNull() || Ends(LoadFailure::kTooLarge);
+  // Rows for libjpeg to write, and the reduced picture.
+  bool MakeRoom(QSize boxes) {
+    const QSize scaled(info().output_width, info().output_height);
+    rows_.resize(std::size_t{kRowsAtOnce} * scaled.width());
+    reducer_.emplace(scaled, boxes, true, QImage::Format_RGB32);
+    return !reducer_->IsNull() || Ends(LoadFailure::kTooLarge);
   }
 
   bool ReadRows() {
+    const int width = info().output_width;
     JSAMPROW rows[kRowsAtOnce];
-    const int first = info().output_scanline;
-    const int count = std::min<int>(kRowsAtOnce, info().output_height - first);
-    for (int i = 0; i < count; ++i) rows[i] = picture_.scanLine(first + i);
+    for (int i = 0; i < kRowsAtOnce; ++i) rows[i] = reinterpret_cast<JSAMPROW>(&rows_[i * width]);
+    const int count = std::min<int>(kRowsAtOnce, info().output_height - info().output_scanline);
     JDIMENSION read = 0;
     if (!guarded_read_scanlines(&jpeg_, rows, count, &read)) return false;
-    if (info().out_color_space == JCS_CMYK) {
-      for (JDIMENSION i = 0; i < read; ++i) CmykToRgb(rows[i], picture_.width());
+    for (JDIMENSION i = 0; i < read; ++i) {
+      if (info().out_color_space == JCS_CMYK) CmykToRgb(rows[i], width);
+      reducer_->Add(&rows_[i * width], width);
+      reducer_->EndRow();
     }
     return true;
   }
@@ -176,15 +181,28 @@ class JpegDecode {
   LoadControl& control_;
   guarded_decompress jpeg_{};
   LoadFailure failure_ = LoadFailure::kDamaged;
-  QImage picture_;
+  std::vector<QRgb> rows_;
+  std::optional<BoxReducer> reducer_;
 };
 
 }  // namespace
 
-PictureLoad DecodeJpeg(QByteArrayView file, const JpegStructure& structure, int divisor,
-                       qint64 memoryAllowance, LoadControl& control) {
+PictureLoad DecodeJpeg(QByteArrayView file, const JpegStructure& structure,
+                       const JpegReduction& reduction, qint64 memoryAllowance,
+                       LoadControl& control) {
+  const int divisor = reduction.divisor;
   Q_ASSERT(divisor == 1 || divisor == 2 || divisor == 4 || divisor == 8);
-  return JpegDecode(file, structure, control).Run(divisor, memoryAllowance);
+  return JpegDecode(file, structure, control).Run(reduction, memoryAllowance);
+}
+
+QSize JpegScaledSize(QSize fileSize, int divisor) {
+  return {(fileSize.width() + divisor - 1) / divisor, (fileSize.height() + divisor - 1) / divisor};
+}
+
+qint64 JpegDecodingBytes(QSize fileSize, const JpegReduction& reduction) {
+  const QSize scaled = JpegScaledSize(fileSize, reduction.divisor);
+  return qint64{kRowsAtOnce} * scaled.width() * qint64{sizeof(QRgb)} +
+         BoxReducer::HeldBytes(scaled, reduction.boxes);
 }
 
 }  // namespace pellamy

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QSize>
 
 #include "picture_reader/jpeg_structure.h"
 #include "picture_reader/load_control.h"
@@ -8,10 +9,20 @@
 
 namespace pellamy {
 
+// How a JPEG is made smaller while it decodes: libjpeg-turbo scales it by
+// 1/divisor (1, 2, 4 or 8) each way, and each block of boxes pixels of
+// what it makes becomes one pixel, their average, row by row (BoxReducer).
+struct JpegReduction {
+  int divisor = 1;
+  QSize boxes{1, 1};
+};
+
 // Decodes the JPEG in file, whose structure has been walked and accepted,
-// with libjpeg-turbo, reduced by divisor (1, 2, 4 or 8) each way while it
-// decodes. The picture comes out as stored, not yet turned upright: 32 bits
-// a pixel, or 8 for a greyscale one.
+// with libjpeg-turbo, reduced as reduction says while it decodes: besides
+// the file, only a few rows of pixels, the reduced picture and a
+// multi-scan file's coefficients are ever held, whatever the picture's
+// size. The picture comes out as stored, not yet turned upright, 32 bits a
+// pixel.
 //
 // The decode stops at once, and the file is refused as kDamaged, at the
 // first warning that picture data was lost or guessed (see
@@ -20,7 +31,16 @@ namespace pellamy {
 // buffers; a file that needs more is kTooComplex. control sees the
 // progress, and a stop it requests ends the decode within milliseconds
 // (kStopped).
-PictureLoad DecodeJpeg(QByteArrayView file, const JpegStructure& structure, int divisor,
-                       qint64 memoryAllowance, LoadControl& control);
+PictureLoad DecodeJpeg(QByteArrayView file, const JpegStructure& structure,
+                       const JpegReduction& reduction, qint64 memoryAllowance,
+                       LoadControl& control);
+
+// The size libjpeg-turbo makes a picture of fileSize when it scales it by
+// 1/divisor.
+QSize JpegScaledSize(QSize fileSize, int divisor);
+
+// The bytes a decode holds besides the file and libjpeg's own: its rows of
+// pixels and the reduced picture.
+qint64 JpegDecodingBytes(QSize fileSize, const JpegReduction& reduction);
 
 }  // namespace pellamy

@@ -92,17 +92,21 @@ class Walk {
       }
       components_.push_back(component);
     }
-    multipleScans_ = IsProgressive(marker);
+    progressive_ = IsProgressive(marker);
+    multipleScans_ = progressive_;
     structure_.arithmetic = IsArithmetic(marker);
     return true;
   }
 
-  // The scan header lists the scan's components; its picture data follows.
+  // The scan header lists the scan's components, then says which
+  // coefficients it codes and which of their bits; its picture data
+  // follows.
   bool ReadScan(QByteArrayView header) {
     if (header.size() < 1 || components_.empty()) return false;
     const int count = uchar(header[0]);
-    if (count == 0 || header.size() < 1 + 2 * count) return false;
+    if (count == 0 || header.size() < 1 + 2 * count + 3) return false;
     JpegScan scan;
+    scan.kind = Kind(uchar(header[1 + 2 * count]), uchar(header[3 + 2 * count]) >> 4);
     for (int i = 0; i < count; ++i) {
       const Component* component = FindComponent(uchar(header[1 + 2 * i]));
       if (!component) return false;
@@ -113,8 +117,29 @@ class Walk {
     scan.dataStart = at_;
     if (!SkipScanData()) return false;
     scan.dataEnd = pendingAt_;
+    if (TooShortForItsBlocks(scan)) return false;
     structure_.scans.push_back(scan);
     return true;
+  }
+
+  JpegScanKind Kind(int firstCoefficient, int refinedBit) const {
+    if (!progressive_) return JpegScanKind::kSequential;
+    if (firstCoefficient == 0) {
+      return refinedBit == 0 ? JpegScanKind::kDcFirst : JpegScanKind::kDcRefine;
+    }
+    return refinedBit == 0 ? JpegScanKind::kAcFirst : JpegScanKind::kAcRefine;
+  }
+
+  // Every Huffman code takes a bit at least, and a block of a sequential
+  // scan two codes at least (its DC coefficient, and an end of block or an
+  // AC one), of a first DC scan one. Arithmetic coding, and a band of AC
+  // coefficients, can code a run of blocks in next to nothing.
+  bool TooShortForItsBlocks(const JpegScan& scan) const {
+    const int leastBits = scan.kind == JpegScanKind::kSequential ? 2
+                          : scan.kind == JpegScanKind::kDcFirst  ? 1
+                                                                 : 0;
+    if (structure_.arithmetic || leastBits == 0) return false;
+    return (scan.dataEnd - scan.dataStart) * 8 < scan.blocks * leastBits;
   }
 
   // Steps over the picture data to the marker that ends it. Inside it a
@@ -202,6 +227,7 @@ class Walk {
   std::optional<uchar> pending_;  // a marker found at the end of picture data
   qint64 pendingAt_ = 0;          // where its 0xFF lies
   std::vector<Component> components_;
+  bool progressive_ = false;
   bool multipleScans_ = false;
   int segments_ = 0;
   qint64 metadata_ = 0;

@@ -28,9 +28,19 @@ inline constexpr qint64 kMaxJpegMetadataBytes = 16 << 20;
 // the few encoders that pad with them write a handful.
 inline constexpr qint64 kMaxJpegFillBytes = 64 << 10;
 
-// One scan: the blocks of 8 x 8 samples the decoder visits in it, and
-// where its picture data lies in the file.
+// What a scan codes, which decides how a decoder spends its time on it.
+enum class JpegScanKind {
+  kSequential,  // every coefficient of its components' blocks, at once
+  kDcFirst,     // the top bits of the DC coefficients (progressive)
+  kDcRefine,    // one more bit of them
+  kAcFirst,     // the top bits of a band of AC coefficients, one component
+  kAcRefine,    // one more bit of them
+};
+
+// One scan: what it codes, the blocks of 8 x 8 samples the decoder visits
+// in it, and where its picture data lies in the file.
 struct JpegScan {
+  JpegScanKind kind = JpegScanKind::kSequential;
   qint64 blocks = 0;
   qint64 dataStart = 0;  // just after the scan's header
   qint64 dataEnd = 0;    // at the marker that ends its data
@@ -48,9 +58,10 @@ struct JpegStructure {
   qint64 coefficientBytes = 0;
   // The TIFF data of the first EXIF segment, if there is one.
   QByteArrayView exif;
-  // kDamaged for a file that is cut short, has no picture data, or whose
-  // scans, segments, fill bytes or metadata go far beyond what any
-  // camera, phone or editor writes.
+  // kDamaged for a file that is cut short, has no picture data, has less
+  // of it than its blocks need (a header claiming a size its data does not
+  // hold), or whose scans, segments, fill bytes or metadata go far beyond
+  // what any camera, phone or editor writes.
   std::optional<LoadFailure> refusal;
 
   // The scan whose picture data holds the byte at offset, if any.

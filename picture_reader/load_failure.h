@@ -9,7 +9,7 @@ enum class LoadFailure {
   kEmpty,        // zero bytes
   kNotAPicture,  // neither JPEG nor BMP, whatever its name says
   kDamaged,      // JPEG or BMP, but its data is broken, cut short or changed while read
-  kTooLarge,     // beyond kMaxPicturePixels (or kMaxPictureFileBytes)
+  kTooLarge,     // needs more memory than kMaxLoadBytes, or claims too many pixels
   kTooSmall,     // narrower or lower than kMinPictureSide
   kTooComplex,   // coded so that decoding it would take too long or too much memory
   kStopped,      // the caller asked the load to stop before it ended

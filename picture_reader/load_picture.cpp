@@ -52,26 +52,29 @@ std::optional<LoadFailure> Refusal(QSize size, std::optional<LoadFailure> layout
   return layoutRefusal;
 }
 
-// The largest reduction libjpeg offers that still covers neededSize, the
-// picture as stored in the file: on its side when EXIF says to turn it.
-int JpegDivisor(QSize fileSize, QSize neededSize, int orientation) {
+// The reduction that still covers neededSize, the picture as stored in the
+// file (on its side when EXIF says to turn it): libjpeg's largest, then
+// boxes of what it makes.
+JpegReduction ReductionFor(QSize fileSize, QSize neededSize, int orientation) {
   const QSize stored = IsStoredOnItsSide(orientation) ? neededSize.transposed() : neededSize;
-  return std::min({kMaxJpegDivisor, ReductionDivisor(fileSize.width(), stored.width()),
-                   ReductionDivisor(fileSize.height(), stored.height())});
+  const int divisor = std::min({kMaxJpegDivisor, ReductionDivisor(fileSize.width(), stored.width()),
+                                ReductionDivisor(fileSize.height(), stored.height())});
+  const QSize scaled = JpegScaledSize(fileSize, divisor);
+  return {divisor, QSize(ReductionDivisor(scaled.width(), stored.width()),
+                         ReductionDivisor(scaled.height(), stored.height()))};
 }
 
-// What the budget leaves for libjpeg's coefficients once the file, the
-// decoded picture and its upright copy are counted.
-qint64 CoefficientAllowance(QByteArrayView file, QSize fileSize, int divisor) {
-  const qint64 decodedBytes =
-      4 * qint64{fileSize.width() / divisor + 1} * (fileSize.height() / divisor + 1);
-  return kMaxLoadBytes - file.size() - 2 * decodedBytes;
+// What the budget leaves for libjpeg, its coefficients above all, once the
+// file, the decode's rows and reduced picture, and that picture's upright
+// copy are counted.
+qint64 LibjpegAllowance(QByteArrayView file, QSize fileSize, const JpegReduction& reduction) {
+  return kMaxLoadBytes - file.size() - 2 * JpegDecodingBytes(fileSize, reduction);
 }
 
-// Decoded at the reduced size libjpeg produces while it decodes. The game
-// holds the file, the decoded picture and its upright copy and, for a file
-// of several scans, the whole picture's coefficients, which libjpeg keeps
-// to what the rest leaves of the budget.
+// Decoded reduced, as libjpeg scales it and then in boxes, row by row. The
+// game holds the file, a few rows, the reduced picture and its upright copy
+// and, for a file of several scans, the whole picture's coefficients, which
+// libjpeg keeps to what the rest leaves of the budget.
 PictureLoad LoadJpeg(QByteArrayView file, QSize neededSize, LoadControl& control) {
   const JpegStructure structure = ReadJpegStructure(file);
   if (const auto refusal = Refusal(structure.size, structure.refusal)) {
@@ -81,10 +84,10 @@ PictureLoad LoadJpeg(QByteArrayView file, QSize neededSize, LoadControl& control
     return PictureLoad::Refused(LoadFailure::kTooComplex);
   }
   const int orientation = ExifOrientation(structure.exif);
-  const int divisor = JpegDivisor(structure.size, neededSize, orientation);
-  const qint64 allowance = CoefficientAllowance(file, structure.size, divisor);
+  const JpegReduction reduction = ReductionFor(structure.size, neededSize, orientation);
+  const qint64 allowance = LibjpegAllowance(file, structure.size, reduction);
   if (structure.coefficientBytes > allowance) return PictureLoad::Refused(LoadFailure::kTooComplex);
-  PictureLoad load = DecodeJpeg(file, structure, divisor, allowance, control);
+  PictureLoad load = DecodeJpeg(file, structure, reduction, allowance, control);
   if (!load.failure) load.picture = Upright(load.picture, orientation);
   return ReducedLoad(std::move(load), neededSize);
 }

@@ -7,31 +7,35 @@
 
 namespace pellamy {
 
-// The largest picture the game loads: 64 million pixels, 256 MB at four
-// bytes a pixel. A 48-megapixel phone photo fits; a header claiming
-// 30000 x 30000 does not.
+// The most memory loading one picture may take: the file's bytes, which
+// are held while it decodes, and what the decoder holds: a few rows of
+// pixels, the picture reduced to what the board needs and its upright
+// copy, and a multi-scan JPEG's coefficients of the whole picture. The
+// game takes about 35 MiB before it loads anything, and Qt a few more
+// while it shows a dialog, so with this it stays under 512 MiB at its peak
+// whatever file it is given.
+inline constexpr qint64 kMaxLoadBytes = qint64{432} << 20;
+
+// The file is read whole and held while it decodes, so it may take all of
+// the budget but what the least decode needs besides: a few rows, and the
+// picture reduced for the densest screen (three times the board each way,
+// and at most twice that before its last smoothing) with its upright copy.
+// That leaves 400 MiB, several times the largest photo a phone or camera
+// writes.
+inline constexpr qint64 kMaxPictureFileBytes = kMaxLoadBytes - (qint64{32} << 20);
+
+// The largest picture a BMP may claim: its rows are decoded one by one, so
+// a run-length one could claim more rows than any screen has pixels, in a
+// file of a few bytes, and take minutes to decode.
 inline constexpr qint64 kMaxPicturePixels = 64'000'000;
-
-// No picture within the pixel limit needs a bigger file: uncompressed it
-// takes four bytes a pixel, and the fifth leaves room for metadata and the
-// short video some phones append to a photo.
-inline constexpr qint64 kMaxPictureFileBytes = kMaxPicturePixels * 5;
-
-// The most memory loading one picture may take: the file's bytes, the
-// pixels as the decoder writes them at the size it decodes to and any copy
-// of them, and a multi-scan JPEG's coefficients of the whole picture. Every
-// picture within the pixel limit fits but a progressive JPEG of more than
-// about 50 megapixels with full-resolution colour, so the game, which
-// takes about 35 MiB before it loads anything, holds under 512 MiB at its
-// peak whatever file it is given.
-inline constexpr qint64 kMaxLoadBytes = qint64{384} << 20;
 
 // Nine pieces need at least one pixel each way. Smaller pictures are
 // refused rather than blown up into nine flat blocks.
 inline constexpr int kMinPictureSide = 3;
 
 // Why a picture of this size (from the file's header) cannot be a puzzle
-// picture, if it cannot.
+// picture, if it cannot: too small to cut. How large a picture may be
+// depends on what decoding it costs, which its decoder tells.
 std::optional<LoadFailure> SizeRefusal(QSize size);
 
 }  // namespace pellamy

@@ -76,7 +76,7 @@ class JpegDecodingTest : public QObject {
     QFETCH(int, marker);
     QFETCH(bool, damage);
     JpegStructure structure;
-    structure.scans.push_back({1000, 1000, 2000});
+    structure.scans.push_back({.blocks = 1000, .dataStart = 1000, .dataEnd = 2000});
     QCOMPARE(StrayBytesHideDamage(structure, markerAt, strayBytes, marker), damage);
   }
 
@@ -85,9 +85,9 @@ class JpegDecodingTest : public QObject {
   // file of several scans pays for holding every coefficient.
   void decodingCostFollowsTheWorkLibjpegDoes() {
     JpegStructure one;
-    one.scans = {{1000, 0, 100}};
+    one.scans = {{.blocks = 1000, .dataStart = 0, .dataEnd = 100}};
     JpegStructure two = one;
-    two.scans.push_back({1000, 200, 300});
+    two.scans.push_back({.blocks = 1000, .dataStart = 200, .dataEnd = 300});
     JpegStructure arithmetic = one;
     arithmetic.arithmetic = true;
     JpegStructure held = one;
@@ -115,8 +115,8 @@ class JpegDecodingTest : public QObject {
     const QByteArray file = EncodeJpeg(BlocksPicture(QSize(640, 480), 3, 3), encoding);
     const JpegStructure structure = ReadJpegStructure(file);
     LoadControl control;
-    QVERIFY(!DecodeJpeg(file, structure, 1, 1 << 30, control).failure);
-    QCOMPARE(DecodeJpeg(file.left(file.size() / 3), structure, 1, 1 << 30, control).failure,
+    QVERIFY(!DecodeJpeg(file, structure, {1}, 1 << 30, control).failure);
+    QCOMPARE(DecodeJpeg(file.left(file.size() / 3), structure, {1}, 1 << 30, control).failure,
              std::optional(LoadFailure::kDamaged));
   }
 
@@ -128,8 +128,8 @@ class JpegDecodingTest : public QObject {
     QVERIFY(structure.coefficientBytes > 0);
     LoadControl control;
     const qint64 plenty = 4 * structure.coefficientBytes;
-    QVERIFY(!DecodeJpeg(file, structure, 8, plenty, control).failure);
-    QCOMPARE(DecodeJpeg(file, structure, 8, structure.coefficientBytes / 2, control).failure,
+    QVERIFY(!DecodeJpeg(file, structure, {8}, plenty, control).failure);
+    QCOMPARE(DecodeJpeg(file, structure, {8}, structure.coefficientBytes / 2, control).failure,
              std::optional(LoadFailure::kTooComplex));
   }
 
@@ -140,13 +140,13 @@ class JpegDecodingTest : public QObject {
     const JpegStructure structure = ReadJpegStructure(file);
     LoadControl whole;
     whole.StartPart(1);
-    QVERIFY(!DecodeJpeg(file, structure, 8, 1 << 30, whole).failure);
+    QVERIFY(!DecodeJpeg(file, structure, {8}, 1 << 30, whole).failure);
     QCOMPARE(whole.Done(), 1.0);
 
     LoadControl stopped;
     stopped.StartPart(1);
     stopped.RequestStop();
-    QCOMPARE(DecodeJpeg(file, structure, 8, 1 << 30, stopped).failure,
+    QCOMPARE(DecodeJpeg(file, structure, {8}, 1 << 30, stopped).failure,
              std::optional(LoadFailure::kStopped));
     QCOMPARE(stopped.Done(), 0.0);
 
@@ -162,7 +162,7 @@ class JpegDecodingTest : public QObject {
       doneWhenAsked = midway.Done();
     });
     const std::optional<LoadFailure> failure =
-        DecodeJpeg(file, structure, 8, 1 << 30, midway).failure;
+        DecodeJpeg(file, structure, {8}, 1 << 30, midway).failure;
     ended = true;
     stopper.join();
     QCOMPARE(failure, std::optional(LoadFailure::kStopped));

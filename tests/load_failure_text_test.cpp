@@ -21,7 +21,7 @@ class LoadFailureTextTest : public QObject {
     QTest::newRow("damaged") << LoadFailure::kDamaged
                              << "图片文件已损坏或不完整，可能没有下载或复制完。";
     QTest::newRow("too large") << LoadFailure::kTooLarge
-                               << "图片太大了，游戏最多能载入 6400 万像素的图片。";
+                               << "图片太大了，载入它要用的内存超过了游戏的上限（432 MB）。";
     QTest::newRow("too small") << LoadFailure::kTooSmall
                                << "图片太小了，至少要 3 × 3 像素才能分成九块拼图。";
     QTest::newRow("too complex")

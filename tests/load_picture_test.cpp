@@ -125,14 +125,10 @@ class LoadPictureTest : public QObject {
     QTest::newRow("3 x 3, one pixel a piece") << QSize(3, 3) << none;
     QTest::newRow("2 wide") << QSize(2, 500) << std::optional(LoadFailure::kTooSmall);
     QTest::newRow("2 high") << QSize(500, 2) << std::optional(LoadFailure::kTooSmall);
-    QTest::newRow("48 MP phone photo") << QSize(8000, 6000) << none;
-    QTest::newRow("exactly 64 MP") << QSize(8000, 8000) << none;
-    QTest::newRow("one column over") << QSize(8001, 8000) << std::optional(LoadFailure::kTooLarge);
-    QTest::newRow("30000 x 30000") << QSize(30000, 30000) << std::optional(LoadFailure::kTooLarge);
+    QTest::newRow("200 MP phone photo") << QSize(16320, 12240) << none;
+    QTest::newRow("JPEG's largest") << QSize(65535, 65535) << none;
     QTest::newRow("widest and one high")
-        << QSize(2147483647, 1) << std::optional(LoadFailure::kTooLarge);
-    QTest::newRow("beyond 32-bit pixel counts")
-        << QSize(65535, 65535) << std::optional(LoadFailure::kTooLarge);
+        << QSize(2147483647, 1) << std::optional(LoadFailure::kTooSmall);
   }
   void sizeLimits() {
     QFETCH(QSize, size);

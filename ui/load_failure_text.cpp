@@ -22,8 +22,8 @@ QString Reason(LoadFailure failure) {
     case LoadFailure::kDamaged:
       return QStringLiteral("图片文件已损坏或不完整，可能没有下载或复制完。");
     case LoadFailure::kTooLarge:
-      return QStringLiteral("图片太大了，游戏最多能载入 %1 万像素的图片。")
-          .arg(kMaxPicturePixels / 10'000);
+      return QStringLiteral("图片太大了，载入它要用的内存超过了游戏的上限（%1 MB）。")
+          .arg(kMaxLoadBytes >> 20);
     case LoadFailure::kTooSmall:
       return QStringLiteral("图片太小了，至少要 %1 × %1 像素才能分成九块拼图。")
           .arg(kMinPictureSide);

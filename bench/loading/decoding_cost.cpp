@@ -40,7 +40,7 @@ double DecodingMilliseconds(QByteArrayView file, const JpegStructure& structure)
     QElapsedTimer timer;
     timer.start();
     const PictureLoad load =
-        DecodeJpeg(file, structure, BoardDivisor(structure.size), kNoMemoryCap, control);
+        DecodeJpeg(file, structure, {BoardDivisor(structure.size)}, kNoMemoryCap, control);
     if (load.failure) return -1;
     best = std::min(best, timer.nsecsElapsed() / 1e6);
   }

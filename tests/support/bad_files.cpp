@@ -24,6 +24,13 @@ QByteArray JpegHeaderOnly(QSize claimed) {
   return "\xFF\xD8" + FrameHeader(0xC0, claimed, true) + ScanHeader(true) + "\xFF\xD9";
 }
 
+// The JPEG with the size in its frame header overwritten: its picture
+// data holds far fewer blocks than the size needs.
+QByteArray WithClaimedSize(QByteArray jpeg, QSize claimed) {
+  const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+  return jpeg.replace(frame + 5, 4, Big16(claimed.height()) + Big16(claimed.width()));
+}
+
 // The BMP with a word of its headers overwritten.
 QByteArray WithWord(QByteArray bmp, qsizetype at, quint32 value) {
   return bmp.replace(at, 4, Little32(value));
@@ -62,7 +69,9 @@ std::vector<PickedFile> BadFiles() {
       {"1 x 1 picture", "dot.jpg", Bytes(Encoded(BlocksPicture(QSize(1, 1), 1, 1), "jpeg")),
        kTooSmall},
       {"JPEG header claiming 30000 x 30000", "huge.jpg", Bytes(JpegHeaderOnly(QSize(30000, 30000))),
-       kTooLarge},
+       kDamaged},
+      {"small JPEG whose header claims 30000 x 30000", "lying.jpg",
+       Bytes(WithClaimedSize(Encoded(picture, "jpeg"), QSize(30000, 30000))), kDamaged},
       {"BMP header claiming 9000 x 9000", "huge.bmp",
        Bytes(BmpFile(WindowsHeader(9000, 9000, 24), {}, {})), kTooLarge},
       {"8-bit BMP naming colours past its table", "short-table.bmp",
