@@ -86,8 +86,10 @@ class LayoutReader {
     qint64 height = 0;
     int planes = 0;
     if (headerBytes_ == kOldHeaderBytes) {
-      width = Little<qint16>(header, 4);
-      height = Little<qint16>(header, 6);
+      // Unsigned: OS/2 1.x sizes go up to 65535, and its rows always start
+      // from the bottom.
+      width = Little<quint16>(header, 4);
+      height = Little<quint16>(header, 6);
       planes = Little<quint16>(header, 8);
       layout_.bitsPerPixel = Little<quint16>(header, 10);
     } else {
@@ -108,19 +110,14 @@ class LayoutReader {
   // The colour table follows the information header. Bit fields have their
   // masks there instead after a short header, and inside a longer one. The
   // pixels start at the file header's offset, or right after the table or
-  // the masks when the offset points into them.
+  // the masks when the offset points before their end; an offset that
+  // points into the colours ends the table there (ReadColourTable).
   bool ReadColours() {
-    qint64 tableEnd = kFileHeaderBytes + headerBytes_;
+    const qint64 tableStart = kFileHeaderBytes + headerBytes_;
+    qint64 tableEnd = tableStart;
     if (layout_.bitsPerPixel <= 8) {
-      const quint32 count = coloursUsed_ ? coloursUsed_ : 1u << layout_.bitsPerPixel;
-      if (count > 256) return false;
-      const int entryBytes = headerBytes_ == kOldHeaderBytes ? 3 : 4;
-      if (file_.size() < tableEnd + count * entryBytes) return false;
-      for (quint32 i = 0; i < count; ++i) {
-        const char* entry = file_.data() + tableEnd + i * entryBytes;
-        layout_.colours.append(qRgb(uchar(entry[2]), uchar(entry[1]), uchar(entry[0])));
-      }
-      tableEnd += count * entryBytes;
+      if (!ReadColourTable(tableStart)) return false;
+      tableEnd += layout_.colours.size() * ColourBytes();
     } else if (layout_.compression != kBitFields) {
       layout_.masks = DefaultMasks(layout_.bitsPerPixel);
     } else if (!HoldsMasks(headerBytes_)) {
@@ -130,6 +127,28 @@ class LayoutReader {
       return false;
     }
     layout_.pixelsStart = std::max<qint64>(pixelsOffset_, tableEnd);
+    return true;
+  }
+
+  // Three bytes a colour after the OS/2 1.x header, four after the others.
+  int ColourBytes() const { return headerBytes_ == kOldHeaderBytes ? 3 : 4; }
+
+  // As many colours as the header counts, or as the depth allows when it
+  // counts none, as the OS/2 1.x header never does; but a pixel offset
+  // that points into them ends the table there: writers that leave out
+  // the colours no pixel names point it right after those they wrote.
+  // A table without a single colour leaves no pixel anything to show.
+  bool ReadColourTable(qint64 start) {
+    const quint32 counted = coloursUsed_ ? coloursUsed_ : 1u << layout_.bitsPerPixel;
+    if (counted > 256) return false;
+    const int entryBytes = ColourBytes();
+    qint64 count = counted;
+    if (pixelsOffset_ > start) count = std::min(count, (pixelsOffset_ - start) / entryBytes);
+    if (count == 0 || file_.size() < start + count * entryBytes) return false;
+    for (qint64 i = 0; i < count; ++i) {
+      const char* entry = file_.data() + start + i * entryBytes;
+      layout_.colours.append(qRgb(uchar(entry[2]), uchar(entry[1]), uchar(entry[0])));
+    }
     return true;
   }
 

@@ -43,6 +43,12 @@ struct BmpLayout {
 // of the Windows ones) and the colour table or channel masks of the BMP in
 // file, and checks that an uncompressed one holds all its rows.
 //
+// The colour table holds the colours the header counts, or as many as the
+// depth allows when it counts none (the OS/2 header never does), but ends
+// early at a pixel offset that points into it, as image viewers read it:
+// the pixels start there, and a pixel naming a colour past that end is
+// damaged. The OS/2 header's sizes are unsigned, up to 65535.
+//
 // Without bit fields the channels are the usual ones: 5-5-5 at 16 bits,
 // 8-8-8 at 24, and 8-8-8 with the top byte as alpha at 32, as browsers read
 // it. Bit fields come after a 40- or 64-byte header, or inside the 52-,

@@ -20,7 +20,7 @@ namespace {
 // The board's 243 x 351 at a device pixel ratio of 2.
 constexpr QSize kNeeded(486, 702);
 // Larger than any picture here: nothing is reduced.
-constexpr QSize kWhole(10'000, 10'000);
+constexpr QSize kWhole(65'535, 65'535);
 
 // A header of 52, 56, 108 or 124 bytes with bit fields, the masks (and
 // from 56 bytes on alpha's) inside it.
@@ -136,12 +136,22 @@ QImage IndexedPicture(const PixelValues& indices, const QList<QRgb>& table) {
   return Picture(indices, QImage::Format_RGB32, [&](quint32 index) { return table[index]; });
 }
 
-void AddIndexed(const char* name, QSize size, int bits, int colours) {
+// A picture of size naming every colour of a table of colours, which
+// follows header at entryBytes a colour, then padding, then the pixels at
+// bits a pixel: the pixel offset points past the padding.
+void AddIndexed(const char* name, const QByteArray& header, QSize size, int bits, int colours,
+                int entryBytes = 4, const QByteArray& padding = {}) {
   const QList<QRgb> table = TestTable(colours);
   const PixelValues indices = TestIndices(size, colours);
-  QTest::newRow(name) << BmpFile(WindowsHeader(size.width(), size.height(), bits, 0, colours),
-                                 ColourTable(table), PackedRows(indices, bits))
+  QTest::newRow(name) << BmpFile(header, ColourTable(table, entryBytes) + padding,
+                                 PackedRows(indices, bits))
                       << IndexedPicture(indices, table);
+}
+
+// The same after the 40-byte header, which counts the colours.
+void AddIndexed(const char* name, QSize size, int bits, int colours) {
+  AddIndexed(name, WindowsHeader(size.width(), size.height(), bits, 0, colours), size, bits,
+             colours);
 }
 
 // 24 bits a pixel, every pixel different.
@@ -303,6 +313,30 @@ class BmpDecoderTest : public QObject {
         << BmpFile(WindowsHeader(5, -3, 8, 0, 16), ColourTable(table), PackedRows(indices, 8, true))
         << IndexedPicture(indices, table);
 
+    // Tables the pixel offset ends before the colours the header counts,
+    // or the depth allows when it counts none, run out; an offset inside a
+    // colour leaves that colour out.
+    const QSize size(5, 3);
+    AddIndexed("OS/2, 8 bits, a table of 5 colours", Os2Header(size, 8), size, 8, 5, 3);
+    AddIndexed("OS/2, 1 bit, a table of 1 colour and 2 bytes", Os2Header(size, 1), size, 1, 1, 3,
+               QByteArray(2, '\x77'));
+    AddIndexed("8 bits, no colour count, a table of 5", WindowsHeader(5, 3, 8), size, 8, 5);
+    AddIndexed("4 bits, no colour count, a table of 3 and 2 bytes", WindowsHeader(5, 3, 4), size, 4,
+               3, 4, QByteArray(2, '\x77'));
+    AddIndexed("8 bits, 200 colours counted, 5 written", WindowsHeader(5, 3, 8, 0, 200), size, 8,
+               5);
+    QTest::newRow("run-length, 200 colours counted, 5 written")
+        << BmpFile(WindowsHeader(4, 2, 8, 1, 200), ColourTable(TestTable(5)),
+                   Run(4, 4) + kEndOfLine + Run(4, 3) + kEndOfPicture)
+        << IndexedPicture({{3, 3, 3, 3}, {4, 4, 4, 4}}, TestTable(5));
+
+    // OS/2 sizes are unsigned, its rows always from the bottom.
+    for (const QSize os2Size : {QSize(32768, 3), QSize(65535, 3), QSize(3, 32768)}) {
+      const QImage picture = NoisePicture(os2Size);
+      QTest::addRow("OS/2, %d x %d", os2Size.width(), os2Size.height())
+          << Os2Bmp(picture) << picture;
+    }
+
     // From the bottom row up: a short run ended early; a run of absolute
     // pixels, a run and a run past the row's end; a pixel, then a jump two
     // right and a row up, a run, and the end of the picture.
@@ -349,6 +383,14 @@ class BmpDecoderTest : public QObject {
     QTest::newRow("1 bit, a table of one colour") << BmpFile(
         WindowsHeader(9, 3, 1, 0, 1), ColourTable(TestTable(1)),
         PackedRows({QList<quint32>(9, 0), QList<quint32>(9, 0), {0, 0, 0, 0, 0, 0, 0, 0, 1}}, 1));
+    // The colours past the pixel offset are pixels, not a table.
+    const QSize size(5, 3);
+    QTest::newRow("OS/2, a colour past the table the pixel offset ends") << BmpFile(
+        Os2Header(size, 8), ColourTable(TestTable(5), 3), PackedRows(TestIndices(size, 6), 8));
+    QTest::newRow("no colour count, a colour past the table the pixel offset ends") << BmpFile(
+        WindowsHeader(5, 3, 4), ColourTable(TestTable(3)), PackedRows(TestIndices(size, 4), 4));
+    QTest::newRow("run-length, the pixel offset inside the first colour")
+        << BmpFile(WindowsHeader(3, 3, 8, 1), QByteArray(2, '\0'), kEndOfPicture);
     QTest::newRow("run-length, a colour past the table")
         << RunLengthFile(QSize(3, 3), 8, two, Run(3, 1) + kEndOfLine + Run(2, 2) + kEndOfPicture);
     QTest::newRow("run-length, 4 bits, a colour past the table")
