@@ -157,8 +157,8 @@ class JpegDecode {
         // libjpeg has read up to the marker's first byte.
         const qint64 markerAt =
             info().src->next_input_byte - reinterpret_cast<const JOCTET*>(file_.data());
-        const auto& parameters = jpeg_.errors.msg_parm.i;
-        return StrayBytesHideDamage(structure_, markerAt, parameters[0], parameters[1]);
+        const int strayBytes = jpeg_.errors.msg_parm.i[0];
+        return StrayBytesHideDamage(structure_, file_, markerAt, strayBytes);
       }
     }
     return true;

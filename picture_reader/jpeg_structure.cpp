@@ -5,8 +5,6 @@
 #include <cstring>
 #include <utility>
 
-#include "picture_reader/jpeg_markers.h"
-
 namespace pellamy {
 namespace {
 
@@ -31,6 +29,8 @@ bool IsProgressive(uchar marker) {
   return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
 }
 bool IsArithmetic(uchar marker) { return marker >= 0xC9; }
+// Restart markers stand between stretches of picture data.
+bool IsRestart(uchar marker) { return marker >= 0xD0 && marker <= 0xD7; }
 bool IsMetadata(uchar marker) { return (marker >= 0xE0 && marker <= 0xEF) || marker == kComment; }
 // Restart markers and TEM have no length and no segment.
 bool StandsAlone(uchar marker) { return IsRestart(marker) || marker == 0x01; }

@@ -1,6 +1,7 @@
 #include "picture_reader/jpeg_warnings.h"
 
-#include "picture_reader/jpeg_markers.h"
+#include <algorithm>
+
 #include "picture_reader/libjpeg.h"
 
 namespace pellamy {
@@ -22,14 +23,13 @@ JpegWarning ClassifyJpegWarning(int code) {
   }
 }
 
-bool StrayBytesHideDamage(const JpegStructure& structure, qint64 markerAt, qint64 strayBytes,
-                          int marker) {
-  if (IsRestart(marker)) return false;
+bool StrayBytesHideDamage(const JpegStructure& structure, QByteArrayView file, qint64 markerAt,
+                          qint64 strayBytes) {
   const qint64 strayStart = markerAt - strayBytes;
-  const JpegScan* scan = structure.ScanHolding(strayStart);
-  if (!scan) return false;  // between header segments: no picture data is skipped
-  const qint64 read = strayStart - scan->dataStart;
-  return strayBytes > read;
+  if (strayStart < 0 || markerAt > file.size()) return true;
+  if (!structure.ScanHolding(strayStart)) return false;  // between header segments
+  const QByteArrayView stray = file.sliced(strayStart, strayBytes);
+  return std::any_of(stray.begin(), stray.end(), [](char byte) { return byte != 0; });
 }
 
 }  // namespace pellamy

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QtGlobal>
 
 #include "picture_reader/jpeg_structure.h"
@@ -15,19 +16,24 @@ enum class JpegWarning {
 };
 JpegWarning ClassifyJpegWarning(int code);
 
-// Whether stray bytes the decoder skipped show that it finished a scan
-// without reading most of the scan's data. strayBytes came before the
-// marker whose 0xFF byte lies at markerAt.
+// Whether stray bytes the decoder skipped show that it lost its place in
+// the picture data. strayBytes came before the marker whose 0xFF byte lies
+// at markerAt in file.
 //
-// Encoders leave a few bytes before the end marker, and some pad before a
-// header segment; scanners pad the picture data before each restart
-// marker, by up to a few kilobytes a time. None of that loses a pixel, and
-// restart padding is never counted: the decoder starts afresh at each
-// restart marker. But a scan that the decoder finished with more than
-// half of its bytes unread was decoded from other data than the encoder
-// wrote for it (a stretch overwritten with bytes that decode to less, say):
-// the picture is damaged.
-bool StrayBytesHideDamage(const JpegStructure& structure, qint64 markerAt, qint64 strayBytes,
-                          int marker);
+// libjpeg-turbo decodes a stretch of picture data until it has all the
+// blocks it expects; what lies between there and the next marker it skips,
+// warning of stray bytes. Encoders pad with zeros before the end marker,
+// some before header segments, and document scanners before every restart
+// marker, by a few kilobytes at a time: none of that loses a pixel. But
+// when the data was damaged (a bad sector, say), the decoder read garbage
+// as codes: it came to its last block before the data's end, and what it
+// skips is the rest of the coded data, anything but zeros. So stray bytes
+// inside a scan's data that are not all zeros are damage, before a restart
+// marker as anywhere; between header segments they never are. (With the
+// whole file in memory, libjpeg-turbo's fast Huffman decoder reads a code
+// that no table holds as a zero, without a warning, so this is the warning
+// such damage leaves.)
+bool StrayBytesHideDamage(const JpegStructure& structure, QByteArrayView file, qint64 markerAt,
+                          qint64 strayBytes);
 
 }  // namespace pellamy

@@ -57,27 +57,37 @@ class JpegDecodingTest : public QObject {
   // A scan whose data runs from byte 1000 to byte 2000: stray bytes hide
   // damage only when the decoder finished it with more than half its data
   // unread, and never before a restart marker or a header segment.
-  void strayBytesAreWeighedAgainstTheirScan_data() {
+  // Stray bytes inside a scan's data are damage unless they are zeros, the
+  // padding encoders and scanners write; between header segments they are
+  // never damage. The file: headers up to 1000, one scan's data from 1000
+  // to 2000, then the end marker.
+  void strayBytesAreDamageUnlessTheyArePadding_data() {
     QTest::addColumn<qint64>("markerAt");
     QTest::addColumn<qint64>("strayBytes");
-    QTest::addColumn<int>("marker");
+    QTest::addColumn<QByteArray>("stray");
     QTest::addColumn<bool>("damage");
-    QTest::newRow("a few before the end marker") << qint64{2000} << qint64{3} << 0xD9 << false;
-    QTest::newRow("half of the scan") << qint64{2000} << qint64{500} << 0xD9 << false;
-    QTest::newRow("more than half") << qint64{2000} << qint64{501} << 0xD9 << true;
-    QTest::newRow("more than half, before the next scan")
-        << qint64{2000} << qint64{900} << 0xDA << true;
-    QTest::newRow("before a restart marker") << qint64{1500} << qint64{499} << 0xD3 << false;
-    QTest::newRow("between header segments") << qint64{800} << qint64{300} << 0xDB << false;
+    const QByteArray coded("\x8A\x13\xFF\x00\x5C\x02\x77", 7);
+    QTest::newRow("zeros before the end marker")
+        << qint64{2000} << qint64{600} << QByteArray(600, '\0') << false;
+    QTest::newRow("zeros before a restart marker")
+        << qint64{1500} << qint64{400} << QByteArray(400, '\0') << false;
+    QTest::newRow("coded data before the end marker") << qint64{2000} << qint64{7} << coded << true;
+    QTest::newRow("coded data before a restart marker")
+        << qint64{1500} << qint64{7} << coded << true;
+    QTest::newRow("zeros, then one byte of coded data")
+        << qint64{2000} << qint64{300} << QByteArray(299, '\0') + '\x01' << true;
+    QTest::newRow("anything between header segments") << qint64{800} << qint64{7} << coded << false;
   }
-  void strayBytesAreWeighedAgainstTheirScan() {
+  void strayBytesAreDamageUnlessTheyArePadding() {
     QFETCH(qint64, markerAt);
     QFETCH(qint64, strayBytes);
-    QFETCH(int, marker);
+    QFETCH(QByteArray, stray);
     QFETCH(bool, damage);
     JpegStructure structure;
     structure.scans.push_back({.blocks = 1000, .dataStart = 1000, .dataEnd = 2000});
-    QCOMPARE(StrayBytesHideDamage(structure, markerAt, strayBytes, marker), damage);
+    QByteArray file(2002, '\x3C');
+    file.replace(markerAt - strayBytes, strayBytes, stray);
+    QCOMPARE(StrayBytesHideDamage(structure, file, markerAt, strayBytes), damage);
   }
 
   // Cost grows with the blocks each scan visits and the bytes it decodes;
