@@ -39,8 +39,8 @@ class BadSectorTest : public QObject {
       for (const auto& [garbageName, garbage] : garbages) {
         for (const double share : {0.2, 0.6, 0.9}) {
           for (quint32 seed = 1; seed <= 3; ++seed) {
-            QTest::addRow("%s, %s at %d %%, seed %u", encodingName, garbageName,
-                          int(share * 100), seed)
+            QTest::addRow("%s, %s at %d %%, seed %u", encodingName, garbageName, int(share * 100),
+                          seed)
                 << encoding << garbage << share << seed;
           }
         }

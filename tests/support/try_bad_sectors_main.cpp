@@ -1,9 +1,8 @@
 // Loads photos with a bad sector each, as bad_sector_test does but many
-// more: every encoding (arithmetic-coded ones too) and kind of garbage, the sector at each tenth of the
-// picture data, SEEDS seeds each (30 unless given). Prints, for each
-// encoding and garbage, how many were refused, and how many loaded and
-// how: looking like the whole photo (no pixel more than 30 levels off
-// it), or visibly damaged. bench/run-bad-sectors runs it.
+// more: every encoding (arithmetic-coded ones too) and kind of garbage, the sector at each tenth of
+// the picture data, SEEDS seeds each (30 unless given). Prints, for each encoding and garbage, how
+// many were refused, and how many loaded and how: looking like the whole photo (no pixel more than
+// 30 levels off it), or visibly damaged. bench/run-bad-sectors runs it.
 //   try-bad-sectors [SEEDS]
 #include <QGuiApplication>
 #include <cstdio>
