@@ -110,10 +110,10 @@ class AccessibilityTest : public QObject {
   void cellsAreNamedByPlaceAndPiece_data() {
     QTest::addColumn<int>("cell");
     QTest::addColumn<QString>("name");
-    QTest::newRow("top-left") << 8 << "第1行第1列，图块 1";
-    QTest::newRow("centre") << 4 << "第2行第2列，图块 5";
-    QTest::newRow("top-right") << 6 << "第1行第3列，图块 3";
-    QTest::newRow("bottom-right") << 0 << "第3行第3列，图块 9";
+    QTest::newRow("top-left") << 8 << "第1行第1列，图块1";
+    QTest::newRow("centre") << 4 << "第2行第2列，图块5";
+    QTest::newRow("top-right") << 6 << "第1行第3列，图块3";
+    QTest::newRow("bottom-right") << 0 << "第3行第3列，图块9";
     QTest::newRow("parking cell") << 9 << "停放格，空格";
   }
   void cellsAreNamedByPlaceAndPiece() {
@@ -140,11 +140,11 @@ class AccessibilityTest : public QObject {
     Click(bottomRight);
     QCOMPARE(Said(bottomRight, QAccessible::Name), QString("第3行第3列，空格"));
     QCOMPARE(Said(bottomRight, QAccessible::Description), QString("空格"));
-    QCOMPARE(Said(parking, QAccessible::Name), QString("停放格，图块 9"));
+    QCOMPARE(Said(parking, QAccessible::Name), QString("停放格，图块9"));
     QCOMPARE(Said(parking, QAccessible::Description), QString("图块 9"));
 
     Click(parking);
-    QCOMPARE(Said(bottomRight, QAccessible::Name), QString("第3行第3列，图块 9"));
+    QCOMPARE(Said(bottomRight, QAccessible::Name), QString("第3行第3列，图块9"));
     QCOMPARE(Said(bottomRight, QAccessible::Description), QString("图块 9，拼图已完成"));
     QCOMPARE(Said(parking, QAccessible::Description), QString("空格，拼图已完成"));
 
