@@ -10,8 +10,9 @@ PictureStore::PictureStore(ImageList builtIns)
       code_(PictureCode::BuiltIn(kStartIndex)),
       lastBuiltIn_(kStartIndex) {}
 
-QImage PictureStore::CurrentPicture(QSize pixelsNeeded) const {
-  return code_.IsLoaded() ? currentLoaded_ : builtIns_.Picture(code_.BuiltInIndex(), pixelsNeeded);
+PuzzlePicture PictureStore::Current() const {
+  return code_.IsLoaded() ? PuzzlePicture::Loaded(currentLoaded_)
+                          : PuzzlePicture::BuiltIn(builtIns_, code_.BuiltInIndex());
 }
 
 void PictureStore::RememberLoaded(const QImage& picture) { lastLoaded_ = picture; }

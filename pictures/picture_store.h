@@ -4,6 +4,7 @@
 
 #include "pictures/image_list.h"
 #include "pictures/picture_code.h"
+#include "pictures/puzzle_picture.h"
 
 namespace pellamy {
 
@@ -21,10 +22,13 @@ class PictureStore {
   explicit PictureStore(ImageList builtIns);
 
   const ImageList& BuiltIns() const { return builtIns_; }
+  // The current picture, in every drawing it has. It names the built-in
+  // pictures, so the store must outlive it.
+  PuzzlePicture Current() const;
   // The current picture for a view pixelsNeeded large on screen: a built-in
   // picture's smallest drawing at least that large (ImageList::Picture), a
   // loaded picture as it was loaded.
-  QImage CurrentPicture(QSize pixelsNeeded = {}) const;
+  QImage CurrentPicture(QSize pixelsNeeded = {}) const { return Current().ForView(pixelsNeeded); }
   PictureCode Code() const { return code_; }
   const QImage& LastLoadedPicture() const { return lastLoaded_; }
   int LastBuiltInChoice() const { return lastBuiltIn_; }

@@ -9,13 +9,18 @@ constexpr int kSide = 3;  // pieces across and down
 
 }  // namespace
 
+QSize PieceGridPixels(QSize pieceSize, qreal devicePixelRatio) {
+  return PixelsForView(pieceSize, devicePixelRatio) * kSide;
+}
+
 Pieces CutIntoPieces(const QImage& picture, QSize pieceSize, qreal devicePixelRatio) {
-  const QImage whole = StretchForView(picture, pieceSize * kSide, devicePixelRatio);
-  const int width = whole.width() / kSide;
-  const int height = whole.height() / kSide;
+  const QImage whole = picture.scaled(PieceGridPixels(pieceSize, devicePixelRatio),
+                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QSize piecePixels = PixelsForView(pieceSize, devicePixelRatio);
   Pieces pieces;
   for (int piece = 0; piece < kGridCells; ++piece) {
-    pieces[piece] = whole.copy(piece % kSide * width, piece / kSide * height, width, height);
+    const QPoint corner(piece % kSide * piecePixels.width(), piece / kSide * piecePixels.height());
+    pieces[piece] = whole.copy(QRect(corner, piecePixels));
     pieces[piece].setDevicePixelRatio(devicePixelRatio);
   }
   return pieces;

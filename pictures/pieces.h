@@ -12,6 +12,13 @@ namespace pellamy {
 // the k-th ninth of the picture.
 using Pieces = std::array<QImage, kGridCells>;
 
+// The size in device pixels of the grid the pieces are cut from: three
+// pieces across and down, each exactly the size in device pixels of a view
+// pieceSize large, so a view shows its piece without resampling at any
+// device pixel ratio (at 1.5 a piece of 81 logical pixels is 122 device
+// pixels wide, and three of them are 366, where 243 logical pixels are 365).
+QSize PieceGridPixels(QSize pieceSize, qreal devicePixelRatio);
+
 // Cuts the picture into the board's nine pieces, each pieceSize logical
 // pixels on a screen of devicePixelRatio. The picture is stretched once,
 // smoothly, to the whole grid and the pieces are cut from that: each covers

@@ -14,6 +14,7 @@
 #include "tests/support/find_widget.h"
 #include "tests/support/opened_game.h"
 #include "tests/support/test_random.h"
+#include "tests/support/while_modal.h"
 #include "ui/cell_accessibility.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
@@ -28,6 +29,7 @@ using pellamy::test_support::FindButton;
 using pellamy::test_support::kSolvedDeal;
 using pellamy::test_support::OpenedGame;
 using pellamy::test_support::SeededRandom;
+using pellamy::test_support::WhileModal;
 
 namespace {
 
@@ -50,20 +52,20 @@ Cells Slid(Cells cells, int from) {
   return cells;
 }
 
-// What a screen reader hears about each cell's content, cell 0 first.
-QStringList Descriptions(const MainWindow& window) {
+// What a screen reader hears about each cell, cell 0 first: its names, or
+// its descriptions.
+QStringList Heard(const MainWindow& window, QAccessible::Text what) {
   QStringList heard;
-  for (int cell = 0; cell < kCellCount; ++cell) {
-    heard << Said(window.CellView(cell), QAccessible::Description);
-  }
+  for (int cell = 0; cell < kCellCount; ++cell) heard << Said(window.CellView(cell), what);
   return heard;
 }
 
-// What it must hear: each cell's piece on the board.
-QStringList DescriptionsOf(const Board& board) {
+// What it must hear: each cell's place and piece on the board.
+QStringList DueFor(const Board& board, QAccessible::Text what) {
   QStringList due;
   for (int cell = 0; cell < kCellCount; ++cell) {
-    due << CellAccessibleDescription(board.Piece(cell), board.Active());
+    due << (what == QAccessible::Name ? CellAccessibleName(board, cell)
+                                      : CellAccessibleDescription(board, cell));
   }
   return due;
 }
@@ -76,13 +78,14 @@ QList<int> CellsThatDiffer(const QStringList& before, const QStringList& after) 
   return cells;
 }
 
-// The cells a screen reader was told have a new description since the
-// last look, in cell order.
-QList<int> CellsAnnounced(AccessibilityEvents& events, const MainWindow& window) {
-  const std::vector<QObject*> told = events.Take(QAccessible::DescriptionChanged);
+// The cells a screen reader was told have a new name or description (the
+// change given), in cell order.
+QList<int> CellsAnnounced(const std::vector<std::pair<QObject*, QAccessible::Event>>& told,
+                          const MainWindow& window, QAccessible::Event change) {
   QList<int> cells;
   for (int cell = 0; cell < kCellCount; ++cell) {
-    if (std::count(told.begin(), told.end(), window.CellView(cell)) > 0) cells << cell;
+    const std::pair<QObject*, QAccessible::Event> event(window.CellView(cell), change);
+    if (std::count(told.begin(), told.end(), event) > 0) cells << cell;
   }
   return cells;
 }
@@ -102,16 +105,18 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void cellsAreNamedByPlace_data() {
+  // A screen reader's review reads the cells' names alone, so each name
+  // says the cell's place and its piece, or that it is empty.
+  void cellsAreNamedByPlaceAndPiece_data() {
     QTest::addColumn<int>("cell");
     QTest::addColumn<QString>("name");
-    QTest::newRow("top-left") << 8 << "第1行第1列";
-    QTest::newRow("centre") << 4 << "第2行第2列";
-    QTest::newRow("top-right") << 6 << "第1行第3列";
-    QTest::newRow("bottom-right") << 0 << "第3行第3列";
-    QTest::newRow("parking cell") << 9 << "停放格";
+    QTest::newRow("top-left") << 8 << "第1行第1列，图块1";
+    QTest::newRow("centre") << 4 << "第2行第2列，图块5";
+    QTest::newRow("top-right") << 6 << "第1行第3列，图块3";
+    QTest::newRow("bottom-right") << 0 << "第3行第3列，图块9";
+    QTest::newRow("parking cell") << 9 << "停放格，空格";
   }
-  void cellsAreNamedByPlace() {
+  void cellsAreNamedByPlaceAndPiece() {
     QFETCH(int, cell);
     QFETCH(QString, name);
     OpenedGame game(kSolvedDeal);
@@ -120,24 +125,32 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Said(game.window.Preview(), QAccessible::Name), QString("整幅图画预览"));
   }
 
-  // Descriptions follow the pieces through a move, the win and a new deal.
-  void descriptionsFollowEveryMoveAndDeal() {
+  // Names and descriptions follow the pieces through a move, the win and a
+  // new deal; the empty parking cell of a board in play explains the move
+  // into it.
+  void cellsFollowEveryMoveAndDeal() {
+    const QString hint = "点击右下角的图块，把它移进停放格，棋盘里就空出一格。";
     OpenedGame game(kSolvedDeal);
     game.window.show();
+    QWidget* bottomRight = game.window.CellView(0);
+    QWidget* parking = game.window.CellView(9);
     QCOMPARE(Said(game.window.CellView(8), QAccessible::Description), QString("图块 1"));
-    QCOMPARE(Said(game.window.CellView(9), QAccessible::Description), QString("空格"));
+    QCOMPARE(Said(parking, QAccessible::Description), "空格。" + hint);
 
-    Click(game.window.CellView(0));
-    QCOMPARE(Said(game.window.CellView(0), QAccessible::Description), QString("空格"));
-    QCOMPARE(Said(game.window.CellView(9), QAccessible::Description), QString("图块 9"));
+    Click(bottomRight);
+    QCOMPARE(Said(bottomRight, QAccessible::Name), QString("第3行第3列，空格"));
+    QCOMPARE(Said(bottomRight, QAccessible::Description), QString("空格"));
+    QCOMPARE(Said(parking, QAccessible::Name), QString("停放格，图块9"));
+    QCOMPARE(Said(parking, QAccessible::Description), QString("图块 9"));
 
-    Click(game.window.CellView(9));
-    QCOMPARE(Said(game.window.CellView(0), QAccessible::Description),
-             QString("图块 9，拼图已完成"));
-    QCOMPARE(Said(game.window.CellView(9), QAccessible::Description), QString("空格，拼图已完成"));
+    Click(parking);
+    QCOMPARE(Said(bottomRight, QAccessible::Name), QString("第3行第3列，图块9"));
+    QCOMPARE(Said(bottomRight, QAccessible::Description), QString("图块 9，拼图已完成"));
+    QCOMPARE(Said(parking, QAccessible::Description), QString("空格，拼图已完成"));
 
     FindButton(game.window, "新游戏(&S)")->click();
-    QCOMPARE(Said(game.window.CellView(0), QAccessible::Description), QString("图块 9"));
+    QCOMPARE(Said(bottomRight, QAccessible::Description), QString("图块 9"));
+    QCOMPARE(Said(parking, QAccessible::Description), "空格。" + hint);
   }
 
   // The cells are push buttons whose one action is pressing: they take no
@@ -187,7 +200,10 @@ class AccessibilityTest : public QObject {
       QCOMPARE(Text(pressed.window.GameBoard().AllCells()),
                Text(clicked.window.GameBoard().AllCells()));
       QCOMPARE(pressed.window.GameBoard().Active(), clicked.window.GameBoard().Active());
-      QCOMPARE(Descriptions(pressed.window), Descriptions(clicked.window));
+      QCOMPARE(Heard(pressed.window, QAccessible::Name), Heard(clicked.window, QAccessible::Name));
+      QCOMPARE(Heard(pressed.window, QAccessible::Description),
+               Heard(clicked.window, QAccessible::Description));
+      QCoreApplication::processEvents();
       QCOMPARE(pressed.fakes.messages.shown.size(), clicked.fakes.messages.shown.size());
     }
     QCOMPARE(int(pressed.fakes.messages.shown.size()), wins);
@@ -196,8 +212,9 @@ class AccessibilityTest : public QObject {
   // A dealt game played to the win through the press action alone, the
   // presses found by the solver. After each, the board moved as the press
   // asked, the screen reader hears the board, and it was told of exactly the
-  // cells whose description changed: the two of the move, and at the win
-  // all ten, as the board freezes.
+  // cells whose name or description changed: the two of the move, and at
+  // the win all ten descriptions, as the board freezes. The winning press
+  // returns before the box opens, and the box opens right after.
   void aWholeGameIsWonByPressesAlone_data() {
     QTest::addColumn<uint>("seed");
     for (uint seed : {3u, 11u, 2024u}) QTest::addRow("deal %u", seed) << seed;
@@ -212,25 +229,74 @@ class AccessibilityTest : public QObject {
     AccessibilityEvents events;
 
     for (int cell : *presses) {
+      QCoreApplication::processEvents();
       QVERIFY(game.fakes.messages.shown.empty());
       QCOMPARE(Accessible(game.window.CellView(cell))->role(), QAccessible::Button);
       const Cells before = board.AllCells();
-      const QStringList heardBefore = Descriptions(game.window);
+      const QStringList namesBefore = Heard(game.window, QAccessible::Name);
+      const QStringList descriptionsBefore = Heard(game.window, QAccessible::Description);
       Press(game.window.CellView(cell));
       QCOMPARE(Text(board.AllCells()), Text(Slid(before, cell)));
-      QCOMPARE(Descriptions(game.window), DescriptionsOf(board));
-      QCOMPARE(CellsAnnounced(events, game.window),
-               CellsThatDiffer(heardBefore, Descriptions(game.window)));
+      const QStringList names = Heard(game.window, QAccessible::Name);
+      const QStringList descriptions = Heard(game.window, QAccessible::Description);
+      QCOMPARE(names, DueFor(board, QAccessible::Name));
+      QCOMPARE(descriptions, DueFor(board, QAccessible::Description));
+      const auto told = events.Take();
+      QCOMPARE(CellsAnnounced(told, game.window, QAccessible::NameChanged),
+               CellsThatDiffer(namesBefore, names));
+      QCOMPARE(CellsAnnounced(told, game.window, QAccessible::DescriptionChanged),
+               CellsThatDiffer(descriptionsBefore, descriptions));
     }
+    QVERIFY(!board.Active());
+    QVERIFY(game.fakes.messages.shown.empty());
+    QCoreApplication::processEvents();
     QCOMPARE(game.fakes.messages.shown.size(), std::size_t{1});
     QCOMPARE(game.fakes.messages.shown[0].owner, &game.window);
-    QVERIFY(!board.Active());
 
     const QString won = Text(board.AllCells());
     for (int cell = 0; cell < kCellCount; ++cell) Press(game.window.CellView(cell));
+    QCoreApplication::processEvents();
     QCOMPARE(Text(board.AllCells()), won);
-    QVERIFY(CellsAnnounced(events, game.window).isEmpty());
+    QVERIFY(events.Take().empty());
     QCOMPARE(game.fakes.messages.shown.size(), std::size_t{1});
+  }
+
+  // While a modal dialog is open over the window, a press on a cell or a
+  // command does what a click does then: nothing. Pressed in turn, the
+  // cells would win this deal, 新游戏 would deal, and 设置… and 关于…
+  // would open a second dialog.
+  void aPressUnderAModalDialogDoesNothing_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::newRow("设置游戏") << "设置(&T)…";
+    QTest::newRow("关于") << "关于(&A)…";
+  }
+  void aPressUnderAModalDialogDoesNothing() {
+    QFETCH(QString, opener);
+    OpenedGame game(kSolvedDeal);
+    game.window.show();
+    const QString dealt = Text(game.window.GameBoard().AllCells());
+    bool anotherOpened = false;
+    const WhileModal<QDialog> whileOpen([&](QDialog& dialog) {
+      QTimer closer;  // closes any dialog a press opened over this one
+      QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == &dialog) return;
+        anotherOpened = true;
+        modal->close();
+      });
+      closer.start(20);
+      for (int cell = 0; cell < kCellCount; ++cell) Press(game.window.CellView(cell));
+      for (const char* command : {"新游戏(&S)", "设置(&T)…", "关于(&A)…"}) {
+        Press(FindButton(game.window, command));
+      }
+      QTest::qWait(500);
+    });
+    Click(FindButton(game.window, opener));
+    QCOMPARE(whileOpen.LeftOpen(), std::optional<bool>(true));
+    QVERIFY(!anotherOpened);
+    QCOMPARE(Text(game.window.GameBoard().AllCells()), dealt);
+    QVERIFY(!game.window.GameBoard().Started());
+    QVERIFY(game.fakes.messages.shown.empty());
   }
 
   void theSettingsPreviewSaysWhichPictureItShows() {

@@ -215,6 +215,29 @@ class BackgroundPictureLoadTest : public QObject {
     QVERIFY(game.fakes.messages.shown.empty());
   }
 
+  // The window system hands the keyboard back to the dialog as the file
+  // dialog closes, while the load runs; with a screen reader watching the
+  // keys, Qt can miss that and count no window active. Once the load ends,
+  // the dialog is the active window again and 载入…, which was pressed,
+  // has the focus, so Tab walks the dialog's controls.
+  void theKeyboardComesBackToTheDialogAfterALoad() {
+    Game game;
+    game.Load(
+        [&](SettingsDialog& dialog) {
+          QVERIFY(game.loader.started.tryAcquire(1, 10'000));
+          QVERIFY(QTest::qWaitForWindowActive(&dialog));
+          QApplication::setActiveWindow(nullptr);
+          game.loader.released.release();
+        },
+        [&](SettingsDialog& dialog) {
+          QCOMPARE(QApplication::activeWindow(), &dialog);
+          QCOMPARE(QApplication::focusWidget(), Find(dialog, "cmnLP"));
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+          QCOMPARE(QApplication::focusWidget(), Find(dialog, "Checkload"));
+        });
+    QVERIFY(LooksLike(game.window->Pictures().LastLoadedPicture(), game.loader.picture));
+  }
+
   // A load that does not hear the stop (a read stuck on a slow disk) is
   // left behind when its dialog closes, and never holds up the next: a
   // second 载入… starts at once beside it and shows its picture, and the

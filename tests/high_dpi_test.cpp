@@ -33,7 +33,7 @@ bool IsBlockEnlargement(const QImage& large, const QImage& small, int factor) {
 
 }  // namespace
 
-// Runs on a dense screen (QT_SCALE_FACTOR 2 or 3): the windows keep their
+// Runs on a dense screen (QT_SCALE_FACTOR 1.5, 2 or 3): the windows keep their
 // layout, and every picture is made at physical pixels, never blown up from
 // a low-density copy.
 class HighDpiTest : public QObject {
@@ -42,7 +42,7 @@ class HighDpiTest : public QObject {
  private slots:
   void initTestCase() {
     ratio_ = qApp->devicePixelRatio();
-    QVERIFY2(ratio_ > 1, "run with QT_SCALE_FACTOR set to 2 or more");
+    QVERIFY2(ratio_ > 1, "run with QT_SCALE_FACTOR set to 1.5 or more");
   }
 
   void piecesAreCutAndDrawnAtPhysicalPixels() {

@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
+#include <QHelpEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include "board/board_text.h"
@@ -40,6 +42,28 @@ bool ShowActive(QWidget& window) {
   window.show();
   window.activateWindow();
   return QTest::qWaitForWindowActive(&window);
+}
+
+// Hides the tool tip, which fades out a moment later.
+void HideTip() {
+  QToolTip::hideText();
+  QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+}
+
+// The tool tip that shows when the pointer rests on the widget, or none.
+QString TipOnRest(QWidget* widget) {
+  HideTip();
+  const QPoint centre = widget->rect().center();
+  QHelpEvent rest(QEvent::ToolTip, centre, widget->mapToGlobal(centre));
+  QApplication::sendEvent(widget, &rest);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// The tool tip that a click on the widget brings up, or none.
+QString TipOnClick(QWidget* widget) {
+  HideTip();
+  Click(widget);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 std::array<QImage, 9> PiecesOnBoard(const MainWindow& window) {
@@ -126,7 +150,7 @@ class MainWindowTest : public QObject {
 
     Click(game.window.CellView(0));
     Click(game.window.CellView(9));
-    QCOMPARE(game.fakes.messages.shown.size(), std::size_t{1});
+    QTRY_COMPARE(game.fakes.messages.shown.size(), std::size_t{1});
     const CompletionMessage rescue = CompletionMessageFor(PictureCode::BuiltIn(2), false);
     QCOMPARE(game.fakes.messages.shown[0].text, rescue.text);
     QCOMPARE(game.fakes.messages.shown[0].title, rescue.title);
@@ -135,6 +159,7 @@ class MainWindowTest : public QObject {
 
     const QString frozen = QString::fromStdString(FormatCells(game.window.GameBoard().AllCells()));
     for (int cell = 0; cell < kCellCount; ++cell) Click(game.window.CellView(cell));
+    QCoreApplication::processEvents();
     QCOMPARE(QString::fromStdString(FormatCells(game.window.GameBoard().AllCells())), frozen);
     QCOMPARE(game.fakes.messages.shown.size(), std::size_t{1});
 
@@ -151,14 +176,39 @@ class MainWindowTest : public QObject {
     game.window.Pictures().ConfirmLoaded(photo);
 
     Click(game.window.CellView(9));  // dealt at start-up: not started
+    QTRY_COMPARE(game.fakes.messages.shown.size(), std::size_t{1});
     Click(FindButton(game.window, "新游戏(&S)"));
     QCOMPARE(game.window.Preview()->Picture().pixelColor(30, 40), QColor(Qt::darkCyan));
     Click(game.window.CellView(9));
-    QCOMPARE(game.fakes.messages.shown.size(), std::size_t{2});
+    QTRY_COMPARE(game.fakes.messages.shown.size(), std::size_t{2});
     QCOMPARE(game.fakes.messages.shown[0].text,
              CompletionMessageFor(PictureCode::Loaded(), false).text);
     QCOMPARE(game.fakes.messages.shown[1].text,
              CompletionMessageFor(PictureCode::Loaded(), true).text);
+  }
+
+  // The only move at first is the bottom-right piece into the empty parking
+  // cell. Resting the pointer on that cell, or clicking a cell that cannot
+  // move then, brings up a tip that says so; the window shows nothing new
+  // until then. Once the cell is full, neither brings a tip, and once the
+  // piece is back and the cell empty again, so is the tip.
+  void theEmptyParkingCellExplainsTheFirstMove() {
+    const QString hint = "点击右下角的图块，把它移进停放格，棋盘里就空出一格。";
+    OpenedGame game(3);
+    QVERIFY(ShowActive(game.window));
+    const QImage looks = game.window.grab().toImage();
+    QWidget* parking = game.window.CellView(9);
+    QCOMPARE(TipOnRest(parking), hint);
+    QCOMPARE(TipOnClick(game.window.CellView(4)), hint);
+    QCOMPARE(TipOnClick(parking), hint);
+    QCOMPARE(game.window.grab().toImage(), looks);
+
+    Click(game.window.CellView(0));
+    QCOMPARE(TipOnRest(parking), QString());
+    QCOMPARE(TipOnClick(game.window.CellView(8)), QString());
+    Click(parking);
+    QVERIFY(game.window.GameBoard().Active());
+    QCOMPARE(TipOnRest(parking), hint);
   }
 
   void buttonsHaveCaptionsPlacesAndTabOrder() {

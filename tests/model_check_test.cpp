@@ -215,9 +215,11 @@ class Session {
     return Clicked(cell, wasActive);
   }
 
-  // Clicks the window's cell the reference board has just been clicked on.
+  // Clicks the window's cell the reference board has just been clicked on,
+  // and lets what comes right after the click happen: the box of a win.
   QString Clicked(int cell, bool wasActive) {
     test_support::Click(game_.window.CellView(cell));
+    QCoreApplication::processEvents();
     ++clicks_;
     if (!wasActive) ++frozenClicks_;
     const QString error = Differences();

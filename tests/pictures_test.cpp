@@ -149,6 +149,9 @@ class PicturesTest : public QObject {
     QTest::newRow("multiple of three") << QSize(300, 450) << 1.0;
     QTest::newRow("odd size") << QSize(394, 727) << 1.0;
     QTest::newRow("double density") << QSize(274, 400) << 2.0;
+    // 81 x 117 logical pixels are 121.5 x 175.5 device pixels: each piece
+    // is the 122 x 176 a cell covers, not a third of the board's 365 x 527.
+    QTest::newRow("one and a half density") << QSize(274, 400) << 1.5;
     QTest::newRow("tiny source") << QSize(3, 3) << 1.0;
   }
   void cutterNumbersCellsRowByRow() {

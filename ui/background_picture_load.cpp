@@ -35,7 +35,7 @@ struct Waiter {
 class ControlsPaused {
  public:
   ControlsPaused(QDialog& dialog, const QList<QWidget*>& stillUsable)
-      : focus_(dialog.focusWidget()) {
+      : dialog_(dialog), focus_(dialog.focusWidget()) {
     dialog.setFocus();
     for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (stillUsable.contains(control) || !control->isEnabled()) continue;
@@ -47,10 +47,24 @@ class ControlsPaused {
     for (const QPointer<QWidget>& control : paused_) {
       if (control) control->setEnabled(true);
     }
-    if (focus_ && focus_->isEnabled()) focus_->setFocus();
+    GiveBackTheKeyboard();
   }
 
  private:
+  // The load starts as the file dialog closes, and the window system hands
+  // the keyboard back to this dialog meanwhile. With a screen reader
+  // watching the keys, Qt can miss that hand-over: it then counts no window
+  // active, and keys reach no control of the dialog, or Tab walks into the
+  // window behind it. The open dialog is made the active window again, and
+  // the focus goes back to the control that had it (with none, it stays on
+  // the dialog, from which Tab reaches its first control).
+  void GiveBackTheKeyboard() {
+    if (!dialog_.isVisible()) return;
+    if (QApplication::activeWindow() != &dialog_) QApplication::setActiveWindow(&dialog_);
+    if (focus_ && focus_->isEnabled()) focus_->setFocus();
+  }
+
+  QDialog& dialog_;
   std::vector<QPointer<QWidget>> paused_;
   QPointer<QWidget> focus_;
 };

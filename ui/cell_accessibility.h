@@ -4,9 +4,14 @@
 
 namespace pellamy {
 
-// What a screen reader says about a board cell: where it is, and which piece
-// it holds or that it is empty, and whether the board still takes moves.
-QString CellAccessibleName(int cell);
-QString CellAccessibleDescription(int piece, bool active);
+class Board;
+
+// What a screen reader says about a board cell. Its name says where the cell
+// is and which piece it holds, or that it is empty: a screen reader's review
+// of the window reads names alone, so reviewing the board reads the puzzle.
+// Its description says the piece again and whether the board still takes
+// moves, and the empty parking cell adds its hint (first_move_hint.h).
+QString CellAccessibleName(const Board& board, int cell);
+QString CellAccessibleDescription(const Board& board, int cell);
 
 }  // namespace pellamy

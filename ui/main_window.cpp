@@ -1,8 +1,11 @@
 #include "ui/main_window.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolTip>
 
 #include "board/shuffle.h"
 #include "pictures/builtin_pictures.h"
@@ -10,9 +13,11 @@
 #include "ui/about_dialog.h"
 #include "ui/cell_accessibility.h"
 #include "ui/completion_text.h"
+#include "ui/first_move_hint.h"
 #include "ui/image_view.h"
 #include "ui/picture_button.h"
 #include "ui/settings_dialog.h"
+#include "ui/under_modal_dialog.h"
 #include "ui/window_layout.h"
 
 namespace pellamy {
@@ -67,7 +72,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       services_(services),
-      store_(MakeBuiltInPictures()) {
+      store_(MakeBuiltInPictures()),
+      dealtPicture_(store_.Current()) {
   setWindowTitle(QStringLiteral("Tilvane 拼拼图"));
   setWindowIcon(AppIcon());
   setFixedSize(kMainWindowSize);
@@ -78,6 +84,10 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
 
 // Each control's object name (ImageElement3, DispImage, commNew, ...) is the
 // name UI automation and the tests find it by; the members say what it is.
+//
+// A click on a cell or a command does nothing while a modal dialog or box is
+// open: the mouse and the keyboard cannot reach the window then, and a
+// screen reader's press, which Qt carries out all the same, must not either.
 void MainWindow::CreateCells() {
   preview_ = new ImageView(this);
   preview_->setObjectName("DispImage");
@@ -88,8 +98,9 @@ void MainWindow::CreateCells() {
     auto* view = new PictureButton(this);
     view->setObjectName(QStringLiteral("ImageElement%1").arg(cell));
     view->setGeometry(CellRect(cell));
-    view->setAccessibleName(CellAccessibleName(cell));
-    connect(view, &PictureButton::Click, this, [this, cell] { OnCellClicked(cell); });
+    connect(view, &PictureButton::Click, this, [this, cell] {
+      if (!UnderModalDialog(*this)) OnCellClicked(cell);
+    });
     cellViews_[cell] = view;
   }
 }
@@ -108,7 +119,9 @@ void MainWindow::CreateCommands() {
     button->setObjectName(commands[row].objectName);
     button->setGeometry(CommandRect(row));
     button->setAutoDefault(true);  // Enter presses the focused button; none is the default
-    connect(button, &QPushButton::clicked, this, commands[row].handler);
+    connect(button, &QPushButton::clicked, this, [this, handler = commands[row].handler] {
+      if (!UnderModalDialog(*this)) (this->*handler)();
+    });
   }
 }
 
@@ -118,16 +131,39 @@ void MainWindow::DealFirstGame() {
   ShowBoard();
 }
 
-// Cuts the current picture into the pieces the board shows and fills the
-// preview with it. This is the only place pictures are scaled: a move only
-// hands a piece to another cell. A built-in picture comes in the drawing
-// the board needs on this screen; the smaller preview is stretched from the
-// same drawing, so no second one is decoded for it.
+// A deal takes the current picture and keeps it: a picture chosen in the
+// settings afterwards waits for the next deal.
 void MainWindow::TakeCurrentPicture() {
+  dealtPicture_ = store_.Current();
+  CutDealtPicture();
+}
+
+// Cuts the dealt picture into the pieces the board shows, for this screen's
+// density, and fills the preview with it. This is the only place pictures
+// are scaled: a move only hands a piece to another cell. A built-in picture
+// comes in the drawing the board needs on this screen; the smaller preview
+// is stretched from the same drawing, so no second one is decoded for it.
+void MainWindow::CutDealtPicture() {
   const qreal ratio = devicePixelRatioF();
-  const QImage picture = store_.CurrentPicture(PixelsForView(kBoardSize, ratio));
+  const QImage picture = dealtPicture_.ForView(PieceGridPixels(kCellSize, ratio));
   pieces_ = CutIntoPieces(picture, kCellSize, ratio);
   preview_->SetPicture(StretchForView(picture, kPreviewRect.size(), ratio));
+}
+
+// Qt tells every widget of a window that moved to another screen.
+bool MainWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::ScreenChangeInternal) FollowScreenDensity();
+  return handled;
+}
+
+// On a screen of another density the pieces are cut again, so they stay
+// sharp, and each cell shows its own piece from the new cut: the game goes
+// on as it was.
+void MainWindow::FollowScreenDensity() {
+  if (pieces_[0].devicePixelRatio() == devicePixelRatioF()) return;
+  CutDealtPicture();
+  ShowBoard();
 }
 
 void MainWindow::ShowBoard() {
@@ -135,17 +171,36 @@ void MainWindow::ShowBoard() {
     const int piece = board_.Piece(cell);
     cellViews_[cell]->SetPicture(piece == kEmpty ? QImage() : pieces_[piece]);
     cellViews_[cell]->SetBordered(board_.Active());
-    cellViews_[cell]->SetDescription(CellAccessibleDescription(piece, board_.Active()));
+    cellViews_[cell]->SetSpoken(CellAccessibleName(board_, cell),
+                                CellAccessibleDescription(board_, cell));
   }
+  cellViews_[kExtraCell]->setToolTip(FirstMoveHint(board_));
 }
 
 void MainWindow::OnCellClicked(int cell) {
   const ClickOutcome outcome = board_.Click(cell);
   ShowBoard();
-  if (outcome.finished) {
-    const CompletionMessage message = CompletionMessageFor(store_.Code(), board_.Started());
-    services_.messages.Show(this, message.text, message.title);
-  }
+  if (!outcome.move) ShowFirstMoveHintBeside(cell);
+  if (outcome.finished) CongratulateOnceReturned();
+}
+
+// A click that moved nothing while the board waits for its one move shows
+// the hint as a tool tip over the cell, which goes as tool tips go.
+void MainWindow::ShowFirstMoveHintBeside(int cell) {
+  const QString hint = FirstMoveHint(board_);
+  if (hint.isEmpty()) return;
+  QWidget* view = cellViews_[cell];
+  QToolTip::showText(view->mapToGlobal(view->rect().center()), hint, view);
+}
+
+// The box opens right after the winning click has returned, not inside it:
+// a screen reader that pressed the cell waits for the press to return, and
+// would wait until the player closed the box. The board is frozen already,
+// and the text is chosen now, from the picture current at the win.
+void MainWindow::CongratulateOnceReturned() {
+  const CompletionMessage message = CompletionMessageFor(store_.Code(), board_.Started());
+  QTimer::singleShot(
+      0, this, [this, message] { services_.messages.Show(this, message.text, message.title); });
 }
 
 void MainWindow::OnNewGameClicked() {

@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "pictures/picture_store.h"
 #include "pictures/pieces.h"
+#include "pictures/puzzle_picture.h"
 #include "ui/picture_button.h"
 #include "ui/services.h"
 
@@ -26,6 +27,7 @@ class MainWindow : public QWidget {
   ImageView* Preview() const { return preview_; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private slots:
@@ -39,12 +41,17 @@ class MainWindow : public QWidget {
   void CreateCommands();
   void DealFirstGame();
   void TakeCurrentPicture();
+  void CutDealtPicture();
+  void FollowScreenDensity();
   void OnCellClicked(int cell);
   void ShowBoard();
+  void ShowFirstMoveHintBeside(int cell);
+  void CongratulateOnceReturned();
 
   Services services_;
   Board board_;
   PictureStore store_;
+  PuzzlePicture dealtPicture_;  // what the board's pieces are cut from
   Pieces pieces_;
   std::array<PictureButton*, kCellCount> cellViews_{};
   ImageView* preview_ = nullptr;

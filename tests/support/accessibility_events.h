@@ -28,16 +28,9 @@ class AccessibilityEvents {
   AccessibilityEvents(const AccessibilityEvents&) = delete;
   AccessibilityEvents& operator=(const AccessibilityEvents&) = delete;
 
-  // The objects told of a change of this type since the last call, in the
-  // order they were told; forgets everything recorded so far.
-  std::vector<QObject*> Take(QAccessible::Event type) {
-    std::vector<QObject*> told;
-    for (const auto& [object, recorded] : events_) {
-      if (recorded == type) told.push_back(object);
-    }
-    events_.clear();
-    return told;
-  }
+  // Each object told of a change since the last call, with the change, in
+  // the order told; forgets them.
+  std::vector<std::pair<QObject*, QAccessible::Event>> Take() { return std::exchange(events_, {}); }
 
  private:
   static QPlatformAccessibility& Platform() {

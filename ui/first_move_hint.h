@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace pellamy {
+
+class Board;
+
+// While the parking cell of a board in play is empty, the one move there is
+// the bottom-right piece sliding into it, which a new player does not guess.
+// This says so then, and nothing otherwise. The window shows it only when
+// asked: as the empty parking cell's tool tip and in its description, and
+// beside a cell whose click moved nothing.
+QString FirstMoveHint(const Board& board);
+
+}  // namespace pellamy
