@@ -47,7 +47,7 @@ bool ShowActive(QWidget& window) {
 // Hides the tool tip, which fades out a moment later.
 void HideTip() {
   QToolTip::hideText();
-  QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+  QVERIFY(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }
 
 // The tool tip that shows when the pointer rests on the widget, or none.
