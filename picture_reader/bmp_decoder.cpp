@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "picture_reader/box_reducer.h"
-#include "picture_reader/picture_limits.h"
 #include "picture_reader/pixel_chunk.h"
 #include "picture_reader/reduction_divisor.h"
 #include "picture_reader/row_progress.h"
@@ -19,13 +18,15 @@ QSize Divisors(QSize fullSize, QSize neededSize) {
           ReductionDivisor(fullSize.height(), neededSize.height())};
 }
 
-// The decoders trust the layout's checks, which it makes only for
-// pictures within the limits.
+// Decoding a pixel, from the file's bytes to the reducer's sums, takes
+// about this long at most, in nanoseconds on the development machine; the
+// reducer fills the pixels a run-length file skips a block at a time, but
+// each is counted all the same.
+constexpr double kPerPixel = 3;
+
+// The decoders trust the layout's checks.
 std::optional<LoadFailure> Undecodable(const BmpLayout& layout) {
   if (layout.size.isEmpty()) return LoadFailure::kDamaged;
-  if (qint64{layout.size.width()} * layout.size.height() > kMaxPicturePixels) {
-    return LoadFailure::kTooLarge;
-  }
   return layout.refusal;
 }
 
@@ -50,6 +51,12 @@ PictureLoad DecodeBmp(QByteArrayView file, const BmpLayout& layout, QSize needed
     return PictureLoad::Refused(*failure);
   }
   return {reducer.Picture(), std::nullopt};
+}
+
+qint64 BmpDecodingCost(const BmpLayout& layout) {
+  const double cost = kPerPixel * layout.size.width() * layout.size.height();
+  constexpr auto kMost = std::numeric_limits<qint64>::max();
+  return cost < double(kMost) ? qint64(cost) : kMost;
 }
 
 // The reducer's sums and picture, and a chunk of pixels on the stack.

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "picture_reader/bit_field.h"
-#include "picture_reader/picture_limits.h"
 
 namespace pellamy {
 namespace {
@@ -168,11 +167,10 @@ class LayoutReader {
 
   // Run-length encoded rows are checked as they are decoded.
   bool IsCutShort() const {
-    const QSize size = layout_.size;
-    if (layout_.IsRunLength() || qint64{size.width()} * size.height() > kMaxPicturePixels) {
-      return false;
-    }
-    return file_.size() < layout_.pixelsStart + layout_.RowBytes() * size.height();
+    if (layout_.IsRunLength()) return false;
+    qint64 pixelBytes = 0;
+    return qMulOverflow(layout_.RowBytes(), qint64{layout_.size.height()}, &pixelBytes) ||
+           file_.size() - layout_.pixelsStart < pixelBytes;
   }
 
   const QByteArrayView file_;

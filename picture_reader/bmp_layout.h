@@ -29,8 +29,7 @@ struct BmpLayout {
   BmpMasks masks;          // the channels of a picture of 16 to 32 bits a pixel
   qint64 pixelsStart = 0;  // where the pixel data begins
   // kDamaged for headers the decoder would misread and for rows of pixels
-  // the file ends before. Left unset for a picture beyond the size limits,
-  // which the caller refuses for its size.
+  // the file ends before.
   std::optional<LoadFailure> refusal;
 
   // Run-length encoded: 8 bits a pixel (compression 1) or 4 (compression 2).

@@ -8,12 +8,15 @@
 #include "picture_reader/box_reducer.h"
 #include "picture_reader/guarded_libjpeg.h"
 #include "picture_reader/jpeg_warnings.h"
+#include "picture_reader/reduction_divisor.h"
 
 namespace pellamy {
 namespace {
 
 // Rows handed to libjpeg at a time: as many as it decodes at once.
 constexpr int kRowsAtOnce = 16;
+// libjpeg reduces by at most this much while it decodes.
+constexpr int kMaxDivisor = 8;
 // Decoding the picture data; what is left is turning it into pixels.
 constexpr double kInputShare = 0.9;
 
@@ -193,6 +196,14 @@ PictureLoad DecodeJpeg(QByteArrayView file, const JpegStructure& structure,
   const int divisor = reduction.divisor;
   Q_ASSERT(divisor == 1 || divisor == 2 || divisor == 4 || divisor == 8);
   return JpegDecode(file, structure, control).Run(reduction, memoryAllowance);
+}
+
+JpegReduction JpegReductionFor(QSize fileSize, QSize neededSize) {
+  const int divisor = std::min({kMaxDivisor, ReductionDivisor(fileSize.width(), neededSize.width()),
+                                ReductionDivisor(fileSize.height(), neededSize.height())});
+  const QSize scaled = JpegScaledSize(fileSize, divisor);
+  return {divisor, QSize(ReductionDivisor(scaled.width(), neededSize.width()),
+                         ReductionDivisor(scaled.height(), neededSize.height()))};
 }
 
 QSize JpegScaledSize(QSize fileSize, int divisor) {

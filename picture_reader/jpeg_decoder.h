@@ -35,6 +35,10 @@ PictureLoad DecodeJpeg(QByteArrayView file, const JpegStructure& structure,
                        const JpegReduction& reduction, qint64 memoryAllowance,
                        LoadControl& control);
 
+// The reduction that still covers neededSize, in pixels of the picture as
+// the file stores it: libjpeg-turbo's largest, then boxes of what it makes.
+JpegReduction JpegReductionFor(QSize fileSize, QSize neededSize);
+
 // The size libjpeg-turbo makes a picture of fileSize when it scales it by
 // 1/divisor.
 QSize JpegScaledSize(QSize fileSize, int divisor);

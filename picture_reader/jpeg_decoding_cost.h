@@ -1,34 +1,32 @@
 #pragma once
 
 #include <QtGlobal>
+#include <array>
 
+#include "picture_reader/jpeg_decoder.h"
 #include "picture_reader/jpeg_structure.h"
 
 namespace pellamy {
 
-// About how long libjpeg-turbo takes, at most, to decode the JPEG at a
-// reduced size, in nanoseconds on the development machine (2 cores, 2026),
-// told from its structure alone, so that a file too costly to decode is
-// refused before decoding starts. The estimate adds up what libjpeg does:
-// - it visits every block of 8 x 8 samples of a scan's components in
-//   every scan, even a scan that codes nothing for them;
-// - it decodes every byte of picture data, at a cost that depends on the
-//   coding: an arithmetic decoder makes its decisions a bit at a time and
-//   costs forty times as much a byte as a Huffman decoder;
-// - for a file of several scans, it allocates and clears the whole
-//   picture's coefficients, and reads them all again to make the pixels.
-// Each cost is the dearest seen over photos and crafted files, from
-// baseline files at the highest quality to progressive ones with every
-// refinement scan, plus a third: the same decode takes up to a fifth
-// longer from one run to the next on a shared machine.
-// bench/run-decoding-cost measures decodes against the estimate.
-qint64 JpegDecodingCost(const JpegStructure& structure);
+inline constexpr int kJpegScanKinds = 5;
 
-// With the reading and the reducing around it, no accepted file keeps the
-// loader busy for much more than this. A 48-megapixel progressive photo
-// is estimated at about 1.4 s, a 64-megapixel one at the highest quality
-// with full-resolution colour about the same; an arithmetic-coded photo
-// of 12 megapixels about 1 s.
-inline constexpr qint64 kMaxJpegDecodingCost = 1'800'000'000;
+// The work libjpeg-turbo does to decode a JPEG at a reduction, told from
+// its structure alone: for each kind of scan (JpegScanKind), the blocks of
+// 8 x 8 samples it visits and the bytes of picture data it decodes; for a
+// file of several scans, the whole picture's coefficients, which it clears
+// and reads back to make the pixels; and the pixels it makes.
+struct JpegWork {
+  std::array<qint64, kJpegScanKinds> blocks{};
+  std::array<qint64, kJpegScanKinds> dataBytes{};
+  qint64 coefficientBytes = 0;
+  qint64 scaledPixels = 0;
+};
+JpegWork JpegDecodingWork(const JpegStructure& structure, const JpegReduction& reduction);
+
+// About how long decoding the JPEG at the reduction takes, in nanoseconds
+// of one core of the development machine (2 cores, 2026): the work above,
+// each part priced as measured for its coding (Huffman or arithmetic).
+// bench/run prints the estimate against real decodes of many encodings.
+qint64 JpegDecodingCost(const JpegStructure& structure, const JpegReduction& reduction);
 
 }  // namespace pellamy

@@ -10,15 +10,12 @@
 #include "picture_reader/jpeg_structure.h"
 #include "picture_reader/picture_file.h"
 #include "picture_reader/picture_limits.h"
-#include "picture_reader/reduction_divisor.h"
 
 namespace pellamy {
 namespace {
 
 // Reading the file from a disk is quick next to decoding it.
 constexpr double kReadingShare = 0.1;
-// libjpeg reduces by at most this much while it decodes.
-constexpr int kMaxJpegDivisor = 8;
 
 // What the board and the previews need, and no more, each way: they
 // stretch the picture to their own shape anyway. Smooth scaling first
@@ -52,18 +49,6 @@ std::optional<LoadFailure> Refusal(QSize size, std::optional<LoadFailure> layout
   return layoutRefusal;
 }
 
-// The reduction that still covers neededSize, the picture as stored in the
-// file (on its side when EXIF says to turn it): libjpeg's largest, then
-// boxes of what it makes.
-JpegReduction ReductionFor(QSize fileSize, QSize neededSize, int orientation) {
-  const QSize stored = IsStoredOnItsSide(orientation) ? neededSize.transposed() : neededSize;
-  const int divisor = std::min({kMaxJpegDivisor, ReductionDivisor(fileSize.width(), stored.width()),
-                                ReductionDivisor(fileSize.height(), stored.height())});
-  const QSize scaled = JpegScaledSize(fileSize, divisor);
-  return {divisor, QSize(ReductionDivisor(scaled.width(), stored.width()),
-                         ReductionDivisor(scaled.height(), stored.height()))};
-}
-
 // What the budget leaves for libjpeg, its coefficients above all, once the
 // file, the decode's rows and reduced picture, and that picture's upright
 // copy are counted.
@@ -80,11 +65,12 @@ PictureLoad LoadJpeg(QByteArrayView file, QSize neededSize, LoadControl& control
   if (const auto refusal = Refusal(structure.size, structure.refusal)) {
     return PictureLoad::Refused(*refusal);
   }
-  if (JpegDecodingCost(structure) > kMaxJpegDecodingCost) {
+  const int orientation = ExifOrientation(structure.exif);
+  const JpegReduction reduction = JpegReductionFor(
+      structure.size, IsStoredOnItsSide(orientation) ? neededSize.transposed() : neededSize);
+  if (JpegDecodingCost(structure, reduction) > kMaxDecodingCost) {
     return PictureLoad::Refused(LoadFailure::kTooComplex);
   }
-  const int orientation = ExifOrientation(structure.exif);
-  const JpegReduction reduction = ReductionFor(structure.size, neededSize, orientation);
   const qint64 allowance = LibjpegAllowance(file, structure.size, reduction);
   if (structure.coefficientBytes > allowance) return PictureLoad::Refused(LoadFailure::kTooComplex);
   PictureLoad load = DecodeJpeg(file, structure, reduction, allowance, control);
@@ -92,15 +78,22 @@ PictureLoad LoadJpeg(QByteArrayView file, QSize neededSize, LoadControl& control
   return ReducedLoad(std::move(load), neededSize);
 }
 
+// A BMP whose decode would take more work or memory than the limits is too
+// large, whatever else is wrong with it.
+bool TooLarge(QByteArrayView file, const BmpLayout& layout, QSize neededSize) {
+  return !layout.size.isEmpty() &&
+         (BmpDecodingCost(layout) > kMaxDecodingCost ||
+          file.size() + BmpDecodingBytes(layout, neededSize) > kMaxLoadBytes);
+}
+
 // Decoded by rows, reduced as it goes; the game holds the file and a few
 // rows besides.
 PictureLoad LoadBmp(QByteArrayView file, QSize neededSize, LoadControl& control) {
   const BmpLayout layout = ReadBmpLayout(file);
-  if (const auto refusal = Refusal(layout.size, layout.refusal)) {
+  const auto layoutRefusal =
+      TooLarge(file, layout, neededSize) ? LoadFailure::kTooLarge : layout.refusal;
+  if (const auto refusal = Refusal(layout.size, layoutRefusal)) {
     return PictureLoad::Refused(*refusal);
-  }
-  if (file.size() + BmpDecodingBytes(layout, neededSize) > kMaxLoadBytes) {
-    return PictureLoad::Refused(LoadFailure::kTooLarge);
   }
   return ReducedLoad(DecodeBmp(file, layout, neededSize, control), neededSize);
 }

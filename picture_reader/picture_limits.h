@@ -24,10 +24,12 @@ inline constexpr qint64 kMaxLoadBytes = qint64{432} << 20;
 // writes.
 inline constexpr qint64 kMaxPictureFileBytes = kMaxLoadBytes - (qint64{32} << 20);
 
-// The largest picture a BMP may claim: its rows are decoded one by one, so
-// a run-length one could claim more rows than any screen has pixels, in a
-// file of a few bytes, and take minutes to decode.
-inline constexpr qint64 kMaxPicturePixels = 64'000'000;
+// The most work loading one picture may take, in nanoseconds on one core of
+// the development machine, as the decoders estimate it from a file's
+// headers. A photo that takes seconds shows its progress and can be
+// cancelled, so only a decompression bomb is refused for its work: this is
+// ten times the dearest photo a phone, camera or editor writes.
+inline constexpr qint64 kMaxDecodingCost = 18'000'000'000;
 
 // Nine pieces need at least one pixel each way. Smaller pictures are
 // refused rather than blown up into nine flat blocks.

@@ -102,10 +102,10 @@ class JpegDecodingTest : public QObject {
     arithmetic.arithmetic = true;
     JpegStructure held = one;
     held.coefficientBytes = 128'000;
-    QVERIFY(JpegDecodingCost(one) > 0);
-    QVERIFY(JpegDecodingCost(two) > JpegDecodingCost(one));
-    QVERIFY(JpegDecodingCost(arithmetic) > JpegDecodingCost(one));
-    QVERIFY(JpegDecodingCost(held) > JpegDecodingCost(one));
+    QVERIFY(JpegDecodingCost(one, {8}) > 0);
+    QVERIFY(JpegDecodingCost(two, {8}) > JpegDecodingCost(one, {8}));
+    QVERIFY(JpegDecodingCost(arithmetic, {8}) > JpegDecodingCost(one, {8}));
+    QVERIFY(JpegDecodingCost(held, {8}) > JpegDecodingCost(one, {8}));
   }
 
   // Data that ends before the picture does is lost data, whatever the

@@ -1,22 +1,20 @@
 // For each JPEG given, the cost of decoding it that the loader estimates
-// from its structure alone (JpegDecodingCost), against the time libjpeg-
-// turbo takes to decode it as the loader does: at the reduction the board
-// needs, every cap lifted, the best of three. The loader refuses a file
-// from the estimate, before decoding, so the estimate must not fall short
-// of the time on the development machine; a file where it does is
-// reported, and the program fails.
-//   decoding_cost FILE.jpg...
-#include <QElapsedTimer>
+// from its structure alone (JpegDecodingCost), against what decoding it as
+// the loader does for a board on a screen of the usual density takes: the
+// processor time of the best of three decodes, every cap lifted. Prints
+// their ratio, estimate over real, for each file, and with --work what
+// the estimate is made of, for fitting it.
+//   decoding_cost [--work] FILE.jpg...
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <limits>
 
 #include "picture_reader/jpeg_decoder.h"
 #include "picture_reader/jpeg_decoding_cost.h"
 #include "picture_reader/jpeg_structure.h"
 #include "picture_reader/picture_file.h"
-#include "picture_reader/reduction_divisor.h"
 #include "ui/window_layout.h"
 
 using namespace pellamy;
@@ -26,34 +24,42 @@ namespace {
 constexpr int kRuns = 3;
 constexpr qint64 kNoMemoryCap = qint64{1} << 40;
 
-int BoardDivisor(QSize size) {
-  return std::min({8, ReductionDivisor(size.width(), kBoardSize.width()),
-                   ReductionDivisor(size.height(), kBoardSize.height())});
+double ThreadMilliseconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// The best of the runs, in milliseconds, or a negative number when the
-// file does not decode.
+// The best of the runs, in milliseconds of processor time, or a negative
+// number when the file does not decode.
 double DecodingMilliseconds(QByteArrayView file, const JpegStructure& structure) {
+  const JpegReduction reduction = JpegReductionFor(structure.size, kBoardSize);
   double best = std::numeric_limits<double>::max();
   for (int run = 0; run < kRuns; ++run) {
     LoadControl control;
-    QElapsedTimer timer;
-    timer.start();
-    const PictureLoad load =
-        DecodeJpeg(file, structure, {BoardDivisor(structure.size)}, kNoMemoryCap, control);
-    if (load.failure) return -1;
-    best = std::min(best, timer.nsecsElapsed() / 1e6);
+    const double start = ThreadMilliseconds();
+    if (DecodeJpeg(file, structure, reduction, kNoMemoryCap, control).failure) return -1;
+    best = std::min(best, ThreadMilliseconds() - start);
   }
   return best;
+}
+
+void PrintWork(const JpegStructure& structure) {
+  const JpegWork work = JpegDecodingWork(structure, JpegReductionFor(structure.size, kBoardSize));
+  std::printf(" %d", int(structure.arithmetic));
+  for (const qint64 blocks : work.blocks) std::printf(" %lld", static_cast<long long>(blocks));
+  for (const qint64 bytes : work.dataBytes) std::printf(" %lld", static_cast<long long>(bytes));
+  std::printf(" %lld %lld", static_cast<long long>(work.coefficientBytes),
+              static_cast<long long>(work.scaledPixels));
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  bool fallsShort = false;
+  const bool work = argc > 1 && QByteArrayView(argv[1]) == "--work";
   std::printf("%-44s %5s %5s %11s %11s %6s\n", "file", "coding", "scans", "estimate ms",
               "decoding ms", "ratio");
-  for (int i = 1; i < argc; ++i) {
+  for (int i = work ? 2 : 1; i < argc; ++i) {
     const QString path = QString::fromLocal8Bit(argv[i]);
     FileBytes bytes;
     LoadControl reading;
@@ -61,15 +67,16 @@ int main(int argc, char* argv[]) {
     const QByteArrayView file = bytes.View();
     const JpegStructure structure = ReadJpegStructure(file);
     if (structure.refusal) continue;
-    const double estimate = JpegDecodingCost(structure) / 1e6;
+    const double estimate =
+        JpegDecodingCost(structure, JpegReductionFor(structure.size, kBoardSize)) / 1e6;
     const double decoding = DecodingMilliseconds(file, structure);
     if (decoding < 0) continue;
-    fallsShort |= decoding > estimate;
-    std::printf("%-44s %5s %5zu %11.1f %11.1f %6.2f%s\n",
+    std::printf("%-44s %5s %5zu %11.1f %11.1f %6.2f",
                 qPrintable(QFileInfo(path).fileName().left(44)),
                 structure.arithmetic ? "arith" : "huff", structure.scans.size(), estimate, decoding,
-                decoding / estimate, decoding > estimate ? "  ESTIMATE SHORT" : "");
+                estimate / decoding);
+    if (work) PrintWork(structure);
+    std::printf("\n");
     std::fflush(stdout);
   }
-  return fallsShort ? 1 : 0;
 }
