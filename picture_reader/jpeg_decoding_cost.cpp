@@ -5,23 +5,25 @@ namespace {
 
 // Nanoseconds.
 struct CodingCost {
-  std::array<double, kJpegScanKinds> perBlock;
-  std::array<double, kJpegScanKinds> perDataByte;
+  double perSequentialBlock;
+  double perDataByte;
+  double perRefiningByte;
+  double perCoefficientByte;
+  double perScaledPixel;
 };
-constexpr CodingCost kHuffman{{108, 108, 108, 108, 108}, {6.1, 6.1, 6.1, 6.1, 6.1}};
-constexpr CodingCost kArithmetic{{135, 135, 135, 135, 135}, {260, 260, 260, 260, 260}};
-constexpr double kPerCoefficientByte = 4.3;
-constexpr double kPerScaledPixel = 0;
-constexpr double kPerPicture = 5e6;  // setting up, whatever the size
+// An arithmetic decoder makes its decisions a bit at a time: a byte costs
+// about eighteen times a Huffman decoder's first reading of it.
+constexpr CodingCost kHuffman{11.1, 8.76, 63.8, 1.56, 2.51};
+constexpr CodingCost kArithmetic{12.0, 141.5, 82.7, 6.0, 1.07};
 
 }  // namespace
 
 JpegWork JpegDecodingWork(const JpegStructure& structure, const JpegReduction& reduction) {
   JpegWork work;
   for (const JpegScan& scan : structure.scans) {
-    const auto kind = std::size_t(scan.kind);
-    work.blocks[kind] += scan.blocks;
-    work.dataBytes[kind] += scan.dataEnd - scan.dataStart;
+    const qint64 bytes = scan.dataEnd - scan.dataStart;
+    if (scan.kind == JpegScanKind::kSequential) work.sequentialBlocks += scan.blocks;
+    (scan.kind == JpegScanKind::kAcRefine ? work.refiningBytes : work.dataBytes) += bytes;
   }
   work.coefficientBytes = structure.coefficientBytes;
   const QSize scaled = JpegScaledSize(structure.size, reduction.divisor);
@@ -32,13 +34,10 @@ JpegWork JpegDecodingWork(const JpegStructure& structure, const JpegReduction& r
 qint64 JpegDecodingCost(const JpegStructure& structure, const JpegReduction& reduction) {
   const CodingCost& coding = structure.arithmetic ? kArithmetic : kHuffman;
   const JpegWork work = JpegDecodingWork(structure, reduction);
-  double cost = kPerPicture + kPerCoefficientByte * work.coefficientBytes +
-                kPerScaledPixel * work.scaledPixels;
-  for (std::size_t kind = 0; kind < kJpegScanKinds; ++kind) {
-    cost +=
-        coding.perBlock[kind] * work.blocks[kind] + coding.perDataByte[kind] * work.dataBytes[kind];
-  }
-  return qint64(cost);
+  return qint64(coding.perSequentialBlock * work.sequentialBlocks +
+                coding.perDataByte * work.dataBytes + coding.perRefiningByte * work.refiningBytes +
+                coding.perCoefficientByte * work.coefficientBytes +
+                coding.perScaledPixel * work.scaledPixels);
 }
 
 }  // namespace pellamy

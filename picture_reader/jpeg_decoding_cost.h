@@ -1,32 +1,40 @@
 #pragma once
 
 #include <QtGlobal>
-#include <array>
 
 #include "picture_reader/jpeg_decoder.h"
 #include "picture_reader/jpeg_structure.h"
 
 namespace pellamy {
 
-inline constexpr int kJpegScanKinds = 5;
-
 // The work libjpeg-turbo does to decode a JPEG at a reduction, told from
-// its structure alone: for each kind of scan (JpegScanKind), the blocks of
-// 8 x 8 samples it visits and the bytes of picture data it decodes; for a
-// file of several scans, the whole picture's coefficients, which it clears
-// and reads back to make the pixels; and the pixels it makes.
+// its structure alone.
 struct JpegWork {
-  std::array<qint64, kJpegScanKinds> blocks{};
-  std::array<qint64, kJpegScanKinds> dataBytes{};
+  // Blocks of 8 x 8 samples of the sequential scans, each decoded whole.
+  qint64 sequentialBlocks = 0;
+  // Bytes of picture data of every scan but those refining AC coefficients,
+  // and of those: a refining scan reads a correction bit for every
+  // coefficient the scans before it found, so its bytes cost the most.
+  qint64 dataBytes = 0;
+  qint64 refiningBytes = 0;
+  // A file of several scans keeps the whole picture's coefficients, which
+  // libjpeg clears, fills scan by scan and reads back to make the pixels.
   qint64 coefficientBytes = 0;
+  // The pixels it makes, scaled down while it decodes.
   qint64 scaledPixels = 0;
 };
 JpegWork JpegDecodingWork(const JpegStructure& structure, const JpegReduction& reduction);
 
 // About how long decoding the JPEG at the reduction takes, in nanoseconds
 // of one core of the development machine (2 cores, 2026): the work above,
-// each part priced as measured for its coding (Huffman or arithmetic).
-// bench/run prints the estimate against real decodes of many encodings.
+// each part priced for its coding (Huffman or arithmetic) by a fit that
+// made the largest error over 47 files as small as it could be, then
+// raised Huffman's a tenth for the run-to-run spread of the largest files
+// (phones' photos up to 200 megapixels, baseline and progressive ones of
+// every sampling, with 1 to 34 scans, arithmetic ones, flat 256-megapixel
+// ones, the loader's hostile files): the estimate came within 0.62 to 1.66
+// times the real decode for Huffman coding, 0.89 to 1.13 for arithmetic. bench/run prints it
+// against real decodes of a file coded each way, so a drift shows.
 qint64 JpegDecodingCost(const JpegStructure& structure, const JpegReduction& reduction);
 
 }  // namespace pellamy

@@ -28,8 +28,10 @@ inline constexpr qint64 kMaxPictureFileBytes = kMaxLoadBytes - (qint64{32} << 20
 // the development machine, as the decoders estimate it from a file's
 // headers. A photo that takes seconds shows its progress and can be
 // cancelled, so only a decompression bomb is refused for its work: this is
-// ten times the dearest photo a phone, camera or editor writes.
-inline constexpr qint64 kMaxDecodingCost = 18'000'000'000;
+// twelve times the dearest photo a phone, camera or editor writes (a
+// detailed 37-megapixel progressive JPEG with full-resolution colour, about
+// 2 s), ten times and room for the estimate's error.
+inline constexpr qint64 kMaxDecodingCost = 24'000'000'000;
 
 // Nine pieces need at least one pixel each way. Smaller pictures are
 // refused rather than blown up into nine flat blocks.

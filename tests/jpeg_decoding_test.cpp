@@ -90,22 +90,31 @@ class JpegDecodingTest : public QObject {
     QCOMPARE(StrayBytesHideDamage(structure, file, markerAt, strayBytes), damage);
   }
 
-  // Cost grows with the blocks each scan visits and the bytes it decodes;
-  // an arithmetic-coded scan costs more than a Huffman-coded one, and a
-  // file of several scans pays for holding every coefficient.
+  // Cost grows with the blocks and the bytes each scan decodes, a
+  // refining scan's bytes costing more; an arithmetic-coded scan costs
+  // more than a Huffman-coded one, a file of several scans pays for
+  // holding every coefficient, and more pixels made cost more.
   void decodingCostFollowsTheWorkLibjpegDoes() {
     JpegStructure one;
-    one.scans = {{.blocks = 1000, .dataStart = 0, .dataEnd = 100}};
+    one.size = QSize(400, 400);
+    one.scans = {{.blocks = 2500, .dataStart = 0, .dataEnd = 10'000}};
     JpegStructure two = one;
-    two.scans.push_back({.blocks = 1000, .dataStart = 200, .dataEnd = 300});
+    two.scans.push_back({.blocks = 2500, .dataStart = 20'000, .dataEnd = 30'000});
+    JpegStructure refining = two;
+    refining.scans.back().kind = JpegScanKind::kAcRefine;
     JpegStructure arithmetic = one;
     arithmetic.arithmetic = true;
     JpegStructure held = one;
-    held.coefficientBytes = 128'000;
-    QVERIFY(JpegDecodingCost(one, {8}) > 0);
-    QVERIFY(JpegDecodingCost(two, {8}) > JpegDecodingCost(one, {8}));
-    QVERIFY(JpegDecodingCost(arithmetic, {8}) > JpegDecodingCost(one, {8}));
-    QVERIFY(JpegDecodingCost(held, {8}) > JpegDecodingCost(one, {8}));
+    held.coefficientBytes = 320'000;
+    const auto cost = [](const JpegStructure& structure, int divisor = 8) {
+      return JpegDecodingCost(structure, {divisor});
+    };
+    QVERIFY(cost(one) > 0);
+    QVERIFY(cost(two) > cost(one));
+    QVERIFY(cost(refining) > cost(two));
+    QVERIFY(cost(arithmetic) > cost(one));
+    QVERIFY(cost(held) > cost(one));
+    QVERIFY(cost(one, 1) > cost(one, 8));
   }
 
   // Data that ends before the picture does is lost data, whatever the

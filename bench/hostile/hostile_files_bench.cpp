@@ -18,16 +18,18 @@
 
 #include "bench/allocations/allocation_watch.h"
 #include "bench/loading/deal_work.h"
+#include "picture_reader/picture_limits.h"
 
 using namespace pellamy;
 using namespace pellamy::bench;
 
 namespace {
 
-// The window is never frozen (the load runs on a thread of its own), but
-// the player waits this long at most for an answer: the decoding budget
-// (kMaxJpegDecodingCost) with the reading, cutting and scaling around it.
-constexpr qint64 kBoundMs = 2000;
+// The window is never frozen (the load runs on a thread of its own, showing
+// its progress, and stops when the player cancels it), and the player
+// waits at most for the work the loader accepts (kMaxDecodingCost), given
+// the estimate's error, with the reading, cutting and scaling around it.
+constexpr qint64 kBoundMs = kMaxDecodingCost / 1'000'000 * 2;
 
 QString Outcome(const DealtPicture& dealt) {
   return dealt.failure ? LoadFailureName(*dealt.failure) : "loads";

@@ -3,7 +3,8 @@
 // the loader does for a board on a screen of the usual density takes: the
 // processor time of the best of three decodes, every cap lifted. Prints
 // their ratio, estimate over real, for each file, and with --work what
-// the estimate is made of, for fitting it.
+// the estimate is made of, for fitting it. Fails when a ratio falls
+// outside 0.5 to 2.
 //   decoding_cost [--work] FILE.jpg...
 #include <QFileInfo>
 #include <algorithm>
@@ -22,6 +23,8 @@ using namespace pellamy;
 namespace {
 
 constexpr int kRuns = 3;
+constexpr double kLowestRatio = 0.5;
+constexpr double kHighestRatio = 2;
 constexpr qint64 kNoMemoryCap = qint64{1} << 40;
 
 double ThreadMilliseconds() {
@@ -47,16 +50,17 @@ double DecodingMilliseconds(QByteArrayView file, const JpegStructure& structure)
 void PrintWork(const JpegStructure& structure) {
   const JpegWork work = JpegDecodingWork(structure, JpegReductionFor(structure.size, kBoardSize));
   std::printf(" %d", int(structure.arithmetic));
-  for (const qint64 blocks : work.blocks) std::printf(" %lld", static_cast<long long>(blocks));
-  for (const qint64 bytes : work.dataBytes) std::printf(" %lld", static_cast<long long>(bytes));
-  std::printf(" %lld %lld", static_cast<long long>(work.coefficientBytes),
-              static_cast<long long>(work.scaledPixels));
+  for (const qint64 part : {work.sequentialBlocks, work.dataBytes, work.refiningBytes,
+                            work.coefficientBytes, work.scaledPixels}) {
+    std::printf(" %lld", static_cast<long long>(part));
+  }
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   const bool work = argc > 1 && QByteArrayView(argv[1]) == "--work";
+  bool outside = false;
   std::printf("%-44s %5s %5s %11s %11s %6s\n", "file", "coding", "scans", "estimate ms",
               "decoding ms", "ratio");
   for (int i = work ? 2 : 1; i < argc; ++i) {
@@ -71,12 +75,17 @@ int main(int argc, char* argv[]) {
         JpegDecodingCost(structure, JpegReductionFor(structure.size, kBoardSize)) / 1e6;
     const double decoding = DecodingMilliseconds(file, structure);
     if (decoding < 0) continue;
-    std::printf("%-44s %5s %5zu %11.1f %11.1f %6.2f",
-                qPrintable(QFileInfo(path).fileName().left(44)),
-                structure.arithmetic ? "arith" : "huff", structure.scans.size(), estimate, decoding,
-                estimate / decoding);
+    const double ratio = estimate / decoding;
+    const bool within = ratio >= kLowestRatio && ratio <= kHighestRatio;
+    outside |= !within;
+    std::printf(
+        "%-44s %5s %5zu %11.1f %11.1f %6.2f", qPrintable(QFileInfo(path).fileName().left(44)),
+        structure.arithmetic ? "arith" : "huff", structure.scans.size(), estimate, decoding, ratio);
     if (work) PrintWork(structure);
-    std::printf("\n");
+    std::printf("%s\n", within ? "" : "  OUTSIDE 0.5-2");
     std::fflush(stdout);
   }
+  std::printf("  budget: every estimate within %.1f to %.0f times its decode: %s\n", kLowestRatio,
+              kHighestRatio, outside ? "MISSED" : "met");
+  return outside ? 1 : 0;
 }

@@ -13,8 +13,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s WIDTHxHEIGHT SEED OUTPUT.ppm\n", argv[0]);
     return 2;
   }
-  const QImage picture = pellamy::bench::PhotoLikePicture(
-      QSize(size[0].toInt(), size[1].toInt()), QString::fromLocal8Bit(argv[2]).toUInt());
+  const QImage picture = pellamy::bench::PhotoLikePicture(QSize(size[0].toInt(), size[1].toInt()),
+                                                          QString::fromLocal8Bit(argv[2]).toUInt());
   QImageWriter writer(QString::fromLocal8Bit(argv[3]), "ppm");
   if (writer.write(picture.convertToFormat(QImage::Format_RGB888))) return 0;
   std::fprintf(stderr, "cannot write %s: %s\n", argv[3], qPrintable(writer.errorString()));

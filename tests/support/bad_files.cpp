@@ -31,6 +31,16 @@ QByteArray WithClaimedSize(QByteArray jpeg, QSize claimed) {
   return jpeg.replace(frame + 5, 4, Big16(claimed.height()) + Big16(claimed.width()));
 }
 
+// A progressive JPEG of 4:2:0 colour whose one scan codes every DC
+// coefficient, and nothing more, as a zero in one bit: the least picture
+// data a decoder must hold all the picture's coefficients for.
+QByteArray ProgressiveDcOnly(QSize size) {
+  const QByteArray oneCode = QByteArray(1, 0) + char(1) + QByteArray(15, 0) + QByteArray(1, 0);
+  const qint64 blocks = qint64{(size.width() + 15) / 16} * ((size.height() + 15) / 16) * 6;
+  return "\xFF\xD8" + FrameHeader(0xC2, size, true) + Segment(0xC4, oneCode) +
+         ScanHeader(true, 0, 0) + QByteArray((blocks + 7) / 8, '\0') + "\xFF\xD9";
+}
+
 // The BMP with a word of its headers overwritten.
 QByteArray WithWord(QByteArray bmp, qsizetype at, quint32 value) {
   return bmp.replace(at, 4, Little32(value));
@@ -70,6 +80,8 @@ std::vector<PickedFile> BadFiles() {
        kTooSmall},
       {"JPEG header claiming 30000 x 30000", "huge.jpg", Bytes(JpegHeaderOnly(QSize(30000, 30000))),
        kDamaged},
+      {"progressive 16000 x 16000 JPEG, its coefficients 768 MB", "deep-coefficients.jpg",
+       Bytes(ProgressiveDcOnly(QSize(16000, 16000))), kTooComplex},
       {"small JPEG whose header claims 30000 x 30000", "lying.jpg",
        Bytes(WithClaimedSize(Encoded(picture, "jpeg"), QSize(30000, 30000))), kDamaged},
       {"BMP header claiming 9000 x 9000, and no pixels", "huge.bmp",

@@ -212,8 +212,6 @@ std::vector<PickedFile> HostileFiles(HostileScale scale) {
   const QSize trueColour = full ? QSize(8000, 8000) : blocks.size();
   const QByteArray os2 = Os2Bmp(blocks);
   const std::optional<LoadFailure> loads;
-  const std::optional<LoadFailure> tooComplexWhenFull =
-      full ? std::optional(LoadFailure::kTooComplex) : std::nullopt;
   using enum LoadFailure;
   return {
       {"named pipe", "x.jpg", MadeBy(MakePipe), kNotAFile, {}},
@@ -314,10 +312,10 @@ std::vector<PickedFile> HostileFiles(HostileScale scale) {
        Bytes([=] { return RunLengthWithSkips(false); }),
        kDamaged,
        {}},
-      {"BMP claiming 2147483647 x 3",
+      {"BMP claiming 2147483647 x 3 in 64 bytes of pixels",
        "wide.bmp",
        Bytes([=] { return BmpFile(WindowsHeader(2147483647, 3, 24), {}, QByteArray(64, '\0')); }),
-       kTooLarge,
+       kDamaged,
        {}},
       {"scanner JPEG padded before its restart markers",
        "scan.jpg",
@@ -402,7 +400,7 @@ std::vector<PickedFile> HostileFiles(HostileScale scale) {
          flat.fill(QColor(90, 140, 200));
          return EncodeJpeg(flat, refined);
        }),
-       tooComplexWhenFull,
+       loads,
        {}},
       // Its decoded size does not fit in 64 bits.
       {"top-down BMP claiming 2147483647 x 2147483647",
@@ -417,8 +415,8 @@ std::vector<PickedFile> HostileFiles(HostileScale scale) {
       {"32-bit BMP with 7-18-7 bit fields", "bits-7-18-7.bmp",
        Bytes([=] { return BitFieldsBmp(blocks, 32, kMasks7187); }), loads, blocks},
       // The costliest files to decode that are still pictures a player may
-      // have, at full size: the loader's estimate of the cost must keep
-      // each under its bound, or refuse it from its headers.
+      // have: at full size they take seconds, with the progress shown, and
+      // load.
       {"48-megapixel progressive photo",
        "progressive-48mp.jpg",
        Bytes([=] { return CostlyJpeg(full ? QSize(8000, 6000) : QSize(400, 300), Progressive); }),
@@ -444,13 +442,13 @@ std::vector<PickedFile> HostileFiles(HostileScale scale) {
        Bytes([=] {
          return CostlyJpeg(full ? QSize(7800, 7800) : QSize(400, 400), DensestArithmetic);
        }),
-       tooComplexWhenFull,
+       loads,
        {}},
       {"progressive 7800 x 7800 with every refinement scan",
        "refined-huffman.jpg",
        Bytes(
            [=] { return CostlyJpeg(full ? QSize(7800, 7800) : QSize(400, 400), EveryRefinement); }),
-       tooComplexWhenFull,
+       loads,
        {}},
   };
 }
