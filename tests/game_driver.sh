@@ -31,10 +31,12 @@ click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 click_cell() { click_at "$window" "${cell_x[$1]}" "${cell_y[$1]}"; }
 click_command() { click_at "$window" "${command_x[$1]}" "${command_y[$1]}"; }
 
-# Whether the settings dialog's preview shows a picture: hundreds of
-# colours, where the empty preview and the progress bar show a few.
+# Whether the settings dialog's preview shows a picture, in its upper part,
+# above where the progress bar shows while a picture loads: dozens of
+# colours, where a preview with no picture shows one.
 preview_shows_picture() {
-  [ "$(window_colours "$1" "${settings_preview_x[0]}" "${settings_preview_y[0]}" 60 90)" -ge 200 ]
+  local x=${settings_preview_x[0]} y=$((settings_preview_y[0] - 40))
+  [ "$(window_colours "$1" "$x" "$y" 60 24)" -ge 20 ]
 }
 
 # Prints the board the game window shows (as read-board prints it) once
