@@ -2,23 +2,31 @@
 
 #include <sys/mman.h>
 
+#include <cstdlib>
 #include <utility>
 
 namespace pellamy {
 namespace {
 
-// Below this, huge pages would save nothing worth a system call.
-constexpr qint64 kHugePageWorthwhileBytes = 4 << 20;
+// Above this, a block of its own, backed by huge pages, costs far less in
+// page faults than it takes to read into; below it, the C library's heap
+// serves, and its memory, already in use, costs none. (The C library maps
+// every block this large on its own anyway.)
+constexpr qint64 kOwnMappingBytes = qint64{32} << 20;
 
 }  // namespace
 
 FileBytes::FileBytes(qint64 size) {
   if (size <= 0) return;
-  void* block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (block == MAP_FAILED) return;
-  if (size >= kHugePageWorthwhileBytes) madvise(block, size, MADV_HUGEPAGE);
-  data_ = static_cast<char*>(block);
-  size_ = size;
+  if (size < kOwnMappingBytes) {
+    data_ = static_cast<char*>(std::malloc(size));
+  } else {
+    void* block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) return;
+    madvise(block, size, MADV_HUGEPAGE);
+    data_ = static_cast<char*>(block);
+  }
+  if (data_) size_ = size;
 }
 
 FileBytes::~FileBytes() { Release(); }
@@ -35,8 +43,14 @@ FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
   return *this;
 }
 
+// How the block was made follows from its size.
 void FileBytes::Release() {
-  if (data_) munmap(data_, size_);
+  if (!data_) return;
+  if (size_ < kOwnMappingBytes) {
+    std::free(data_);
+  } else {
+    munmap(data_, size_);
+  }
   data_ = nullptr;
   size_ = 0;
 }

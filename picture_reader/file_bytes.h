@@ -5,10 +5,11 @@
 
 namespace pellamy {
 
-// Room for a whole file's bytes: one block of memory of its own, given back
-// to the system whole when it goes. A large block is asked to be backed by
-// huge pages (a fresh block of hundreds of megabytes otherwise costs more in
-// page faults than reading into it does), and that advice goes with it.
+// Room for a whole file's bytes, given back when it goes. A large file's
+// block is a mapping of its own, asked to be backed by huge pages (a fresh
+// block of hundreds of megabytes otherwise costs more in page faults than
+// reading into it does), and that advice goes with the mapping; a smaller
+// one comes from the C library's heap, with no advice.
 class FileBytes {
  public:
   FileBytes() = default;

@@ -1,5 +1,6 @@
 // In-process loading: each picture in the fixture folder loaded, cut and
-// scaled as a deal does, and a header that claims 30000 x 30000 refused.
+// scaled as a deal does, and a header that claims 30000 x 30000 over a
+// 16 x 16 picture's data refused as damaged.
 // Counters: the largest single allocation while loading, which shows that
 // no full-size copy of a big picture is made, and none for the refusal.
 //   load_bench FIXTURE_FOLDER [--benchmark_... options]
@@ -42,7 +43,7 @@ void RegisterFixtures(const QDir& folder) {
   }
   for (const QString& name : folder.entryList({"header-*"}, QDir::Files, QDir::Name)) {
     benchmark::RegisterBenchmark(("RefuseHeader/" + name).toUtf8().constData(), LoadPath,
-                                 folder.filePath(name), LoadFailure::kTooLarge)
+                                 folder.filePath(name), LoadFailure::kDamaged)
         ->Unit(benchmark::kMicrosecond);
   }
 }
