@@ -18,10 +18,12 @@ QSize ReducedSize(QSize fullSize, QSize divisors) {
 }  // namespace
 
 // Rounded to the nearest. Divided in doubles, several times faster than
-// in integers and as exact for any picture within the pixel limit: its
-// sums stay below 2^43 and its divisors below 2^35, so a quotient of
-// exactly a half is computed exactly, and any other lies at least
-// 1 / (2 * divisor) > 2^-36 from a half, far more than the double's error
+// in integers and as exact for any picture the loader decodes: a block
+// holds fewer than 2^24 pixels (the loader takes at most 8 G pixels, and
+// reduces each side only while it stays at least the board's), so its
+// sums stay below 2^40 and its divisors below 2^32, a quotient of exactly
+// a half is computed exactly, and any other lies at least
+// 1 / (2 * divisor) > 2^-33 from a half, far more than the double's error
 // on a value below 256, under 2^-44.
 QRgb BoxReducer::Sums::Average(quint64 pixels) const {
   if (alpha == 0) return qRgba(0, 0, 0, 0);
@@ -127,8 +129,36 @@ void BoxReducer::AddRun(QRgb colour, int count) {
   at_ = at;
 }
 
+void BoxReducer::AddRows(QRgb colour, int rows) {
+  Q_ASSERT(at_.x == 0);
+  while (rows > 0) {
+    const int taken = std::min(rows, rowsToCome_);
+    if (copies_) {
+      for (int row = 0; row < taken; ++row) {
+        AddRun(colour, fullSize_.width());
+        at_.x = 0;
+        ++rowsEnded_;
+      }
+    } else {
+      const Sums each = Sums::Of(colour);
+      for (int column = 0; column < picture_.width(); ++column) {
+        sums_[column].Add(each, BlockWidth(column) * taken);
+      }
+      rowsEnded_ += taken;
+    }
+    rows -= taken;
+    EndRows(taken);
+  }
+}
+
 int BoxReducer::CurrentRow() const {
   return topDown_ ? rowsEnded_ : fullSize_.height() - 1 - rowsEnded_;
+}
+
+// The last column of blocks may be narrower than the others.
+quint64 BoxReducer::BlockWidth(int column) const {
+  const qint64 left = qint64{column} * divisors_.width();
+  return quint64(std::min<qint64>(divisors_.width(), fullSize_.width() - left));
 }
 
 // The last row of blocks may have fewer rows than the others.
@@ -141,7 +171,13 @@ void BoxReducer::EndRow() {
   Q_ASSERT(at_.x == fullSize_.width());
   at_ = {0, 0, std::min(divisors_.width(), fullSize_.width())};
   ++rowsEnded_;
-  if (--rowsToCome_ > 0) return;
+  EndRows(1);
+}
+
+// Rows of the current row of blocks that have had all their pixels.
+void BoxReducer::EndRows(int rows) {
+  rowsToCome_ -= rows;
+  if (rowsToCome_ > 0) return;
   if (!copies_) WriteBlockRow();
   blockRow_ += topDown_ ? 1 : -1;
   rowsToCome_ = RowsInBlockRow(blockRow_);
@@ -152,9 +188,7 @@ void BoxReducer::WriteBlockRow() {
   const quint64 rows = RowsInBlockRow(blockRow_);
   const int columns = picture_.width();
   for (int column = 0; column < columns; ++column) {
-    const qint64 left = qint64{column} * divisors_.width();
-    const qint64 width = std::min<qint64>(divisors_.width(), fullSize_.width() - left);
-    row[column] = sums_[column].Average(quint64(width) * rows);
+    row[column] = sums_[column].Average(BlockWidth(column) * rows);
     sums_[column] = {};
   }
 }

@@ -36,6 +36,9 @@ class BoxReducer {
   void Add(const QRgb* pixels, int count);
   // The next count pixels of the current row, all of one colour.
   void AddRun(QRgb colour, int count);
+  // The next rows, whole and all of one colour, from the start of a row:
+  // a row of blocks at a time, however many rows that is.
+  void AddRows(QRgb colour, int rows);
   // Ends the current row, which must have been given all its pixels.
   void EndRow();
 
@@ -87,7 +90,9 @@ class BoxReducer {
   void AddToBlocks(const QRgb* pixels, int count);
   void Copy(const QRgb* pixels, int count);
   int CurrentRow() const;
+  quint64 BlockWidth(int column) const;
   int RowsInBlockRow(int blockRow) const;
+  void EndRows(int rows);
   void WriteBlockRow();
 
   const QSize fullSize_;

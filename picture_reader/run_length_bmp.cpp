@@ -83,15 +83,29 @@ class RowWriter {
 
   void Jump(int right, int down) {
     const qint64 target = x_ + right;
-    for (int i = 0; i < down && !Done(); ++i) NextLine();
+    if (down > 0) {
+      NextLine();
+      SkipRows(down - 1);
+    }
     if (!Done()) SkipTo(target);
   }
 
   void EndPicture() {
-    while (!Done()) NextLine();
+    if (Done()) return;
+    NextLine();
+    SkipRows(height_ - y_);
   }
 
  private:
+  // Fills whole rows, up to the last, with the first colour, however many.
+  void SkipRows(int rows) {
+    const int skipped = std::min(rows, height_ - y_);
+    if (Done() || skipped <= 0) return;
+    reducer_.AddRows(colours_.first(), skipped);
+    y_ += skipped;
+    if (!progress_.Continue(y_)) failure_ = LoadFailure::kStopped;
+  }
+
   // Fills the row up to x (or its end) with the first colour.
   void SkipTo(qint64 x) {
     const qint64 end = std::min<qint64>(x, width_);

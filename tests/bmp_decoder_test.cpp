@@ -506,9 +506,13 @@ class BmpDecoderTest : public QObject {
     QCOMPARE(control.Done(), 0.0);
   }
 
-  // Asked as soon as progress shows, with millions of rows to go.
+  // Asked as soon as progress shows, with two million rows, each coded, to
+  // go.
   void aStopDuringDecodingStopsIt() {
-    const QByteArray file = RunLengthColumn(21'333'333);
+    constexpr int kRows = 2'000'000;
+    const QByteArray file =
+        RunLengthFile(QSize(3, kRows), 8, {qRgb(255, 255, 255), qRgb(0, 0, 255)},
+                      (Run(3, 1) + kEndOfLine).repeated(kRows) + kEndOfPicture);
     LoadControl control;
     control.StartPart(1);
     PictureLoad load;

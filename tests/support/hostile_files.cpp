@@ -274,6 +274,12 @@ std::vector<PickedFile> HostileFiles(HostileScale scale) {
        Bytes([=] { return RunLengthColumn(full ? 21'333'333 : 30'000); }),
        loads,
        {}},
+      // Its end fills the rows left a row of blocks at a time, not a row.
+      {"run-length BMP of a 3-pixel column two billion rows high",
+       "tall-column.bmp",
+       Bytes([=] { return RunLengthColumn(2'000'000'000); }),
+       loads,
+       {}},
       {"32-bit BMP", "deep.bmp",
        Bytes([=] { return TrueColourBmp(BlocksPicture(trueColour, 3, 3), 32); }), loads,
        BlocksPicture(QSize(60, 90), 3, 3)},
