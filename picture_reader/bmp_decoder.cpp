@@ -21,8 +21,10 @@ QSize Divisors(QSize fullSize, QSize neededSize) {
 // Decoding a pixel, from the file's bytes to the reducer's sums, takes
 // about this long at most, in nanoseconds on the development machine; the
 // reducer fills the pixels a run-length file skips a block at a time, but
-// each is counted all the same.
+// each is counted all the same. Ending a row the file codes takes about
+// as long as this besides.
 constexpr double kPerPixel = 3;
+constexpr double kPerCodedRow = 45;
 
 // The decoders trust the layout's checks.
 std::optional<LoadFailure> Undecodable(const BmpLayout& layout) {
@@ -53,8 +55,12 @@ PictureLoad DecodeBmp(QByteArrayView file, const BmpLayout& layout, QSize needed
   return {reducer.Picture(), std::nullopt};
 }
 
-qint64 BmpDecodingCost(const BmpLayout& layout) {
-  const double cost = kPerPixel * layout.size.width() * layout.size.height();
+// Every row of an uncompressed file is in the file; a run-length file codes
+// each of its rows in two bytes at least, but for the rows it skips.
+qint64 BmpDecodingCost(const BmpLayout& layout, qint64 fileBytes) {
+  const qint64 rows = layout.size.height();
+  const qint64 codedRows = layout.IsRunLength() ? std::min(rows, fileBytes / 2) : rows;
+  const double cost = kPerPixel * layout.size.width() * rows + kPerCodedRow * codedRows;
   constexpr auto kMost = std::numeric_limits<qint64>::max();
   return cost < double(kMost) ? qint64(cost) : kMost;
 }

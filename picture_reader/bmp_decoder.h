@@ -32,10 +32,11 @@ namespace pellamy {
 PictureLoad DecodeBmp(QByteArrayView file, const BmpLayout& layout, QSize neededSize,
                       LoadControl& control);
 
-// About how long DecodeBmp takes at most, in nanoseconds on the
-// development machine: as long for every pixel, whether it comes from the
-// file or a run-length file skips it.
-qint64 BmpDecodingCost(const BmpLayout& layout);
+// About how long DecodeBmp takes at most for the file of fileBytes, in
+// nanoseconds on the development machine: as long for every pixel, whether
+// it comes from the file or a run-length file skips it, and more for every
+// row the file codes.
+qint64 BmpDecodingCost(const BmpLayout& layout, qint64 fileBytes);
 
 // The bytes DecodeBmp holds besides the file while it decodes.
 qint64 BmpDecodingBytes(const BmpLayout& layout, QSize neededSize);

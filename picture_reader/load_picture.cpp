@@ -82,7 +82,7 @@ PictureLoad LoadJpeg(QByteArrayView file, QSize neededSize, LoadControl& control
 // large, whatever else is wrong with it.
 bool TooLarge(QByteArrayView file, const BmpLayout& layout, QSize neededSize) {
   return !layout.size.isEmpty() &&
-         (BmpDecodingCost(layout) > kMaxDecodingCost ||
+         (BmpDecodingCost(layout, file.size()) > kMaxDecodingCost ||
           file.size() + BmpDecodingBytes(layout, neededSize) > kMaxLoadBytes);
 }
 
