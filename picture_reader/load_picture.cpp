@@ -18,19 +18,14 @@ namespace {
 constexpr double kReadingShare = 0.1;
 
 // What the board and the previews need, and no more, each way: they
-// stretch the picture to their own shape anyway. Smooth scaling first
-// converts a picture to 32 bits a pixel, so a picture with fewer is
-// sampled down to four times the needed size first (keeping the detail
-// the smoothing needs), and one with unpremultiplied alpha is converted
-// where it lies.
+// stretch the picture to their own shape anyway. Both decoders hand over
+// 32 bits a pixel; smooth scaling would convert one with unpremultiplied
+// alpha to a copy, so it is converted where it lies.
 QImage Reduced(QImage picture, QSize neededSize) {
   const QSize reduced = picture.size().boundedTo(neededSize.expandedTo(QSize(1, 1)));
   if (reduced == picture.size()) return picture;
   if (picture.format() == QImage::Format_ARGB32) {
     picture.convertTo(QImage::Format_ARGB32_Premultiplied);
-  } else if (picture.depth() < 32) {
-    const QSize sampled = picture.size().boundedTo(reduced * 4);
-    if (sampled != picture.size()) picture = picture.scaled(sampled);  // nearest pixels
   }
   return picture.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -41,8 +36,8 @@ PictureLoad ReducedLoad(PictureLoad load, QSize neededSize) {
 }
 
 // Refuses a picture whose size or layout says it cannot be a puzzle picture;
-// the size from its header goes first, so a damaged file that claims to be
-// huge is told it is too large.
+// the size from its header goes first, so a picture too small to cut is
+// told so whatever else is wrong with it.
 std::optional<LoadFailure> Refusal(QSize size, std::optional<LoadFailure> layoutRefusal) {
   if (size.isEmpty()) return LoadFailure::kDamaged;
   if (const auto refusal = SizeRefusal(size)) return refusal;
