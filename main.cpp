@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "picture_reader/decoding_picture_loader.h"
-#include "picture_reader/picture_load_threads.h"
+#include "picture_loading/decoder_process_loader.h"
+#include "picture_loading/decoder_program.h"
+#include "picture_loading/picture_load_threads.h"
 #include "pictures/builtin_pictures.h"
 #include "platform/chinese_ui.h"
 #include "platform/clock_random.h"
@@ -20,7 +21,8 @@ int main(int argc, char* argv[]) {
   if (const std::optional<int> status = pellamy::AnswerBeforeQt(argc, argv)) return *status;
   // Made before the application, so gone after it: by then the windows
   // have stopped their loads, and a load that cannot stop is left behind.
-  pellamy::PictureLoadThreads pictureLoads(std::make_shared<pellamy::DecodingPictureLoader>());
+  pellamy::PictureLoadThreads pictureLoads(
+      pellamy::DecoderProcessLoader::ForProgram(pellamy::DecoderProgram()));
   const std::unique_ptr<QApplication> app = pellamy::MakeApplication(argc, argv);
   if (const std::optional<int> status = pellamy::RefuseLeftOverArguments(app->arguments())) {
     return *status;

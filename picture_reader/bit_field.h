@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <cstdint>
 
 namespace pellamy {
 
@@ -11,26 +11,26 @@ namespace pellamy {
 // not have.
 class BitField {
  public:
-  explicit BitField(quint32 mask);
+  explicit BitField(std::uint32_t mask);
 
   // Whether the mask is one unbroken run of bits; ReadBmpLayout refuses
   // any other.
-  static bool IsContiguous(quint32 mask);
+  static bool IsContiguous(std::uint32_t mask);
 
   bool IsAbsent() const { return width_ == 0; }
 
   // The channel's bits in pixel, as stored.
-  quint32 Value(quint32 pixel) const { return (pixel & mask_) >> shift_; }
+  std::uint32_t Value(std::uint32_t pixel) const { return (pixel & mask_) >> shift_; }
 
   // The channel's value in pixel, 0 to 255; 0 when absent.
-  int Scaled(quint32 pixel) const {
-    const quint32 value = Value(pixel);
+  int Scaled(std::uint32_t pixel) const {
+    const std::uint32_t value = Value(pixel);
     if (width_ > kWidestInIntegers) return ScaledWide(value);
-    return int((value * multiplier_ + (quint64{1} << 31)) >> 32);
+    return int((value * multiplier_ + (std::uint64_t{1} << 31)) >> 32);
   }
 
  private:
-  int ScaledWide(quint32 value) const;
+  int ScaledWide(std::uint32_t value) const;
 
   // Fields up to this wide are scaled in integers: v * multiplier_ / 2^32
   // is within v / 2^33 < 2^(n-33) of v * 255 / (2^n - 1), while that
@@ -39,10 +39,10 @@ class BitField {
   // and dropping the fraction rounds it exactly.
   static constexpr int kWidestInIntegers = 16;
 
-  quint32 mask_;
+  std::uint32_t mask_;
   int shift_ = 0;
   int width_ = 0;
-  quint64 multiplier_ = 0;  // 255 * 2^32 / (2^n - 1), rounded
+  std::uint64_t multiplier_ = 0;  // 255 * 2^32 / (2^n - 1), rounded
   // 255 / (2^n - 1), for wider fields. In doubles v * scale_ + 0.5 is
   // within 2^-43 of its exact value, while the exact quotient misses every
   // half by more than 2^-33: truncating the sum rounds it exactly.

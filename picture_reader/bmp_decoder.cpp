@@ -13,9 +13,9 @@
 namespace pellamy {
 namespace {
 
-QSize Divisors(QSize fullSize, QSize neededSize) {
-  return {ReductionDivisor(fullSize.width(), neededSize.width()),
-          ReductionDivisor(fullSize.height(), neededSize.height())};
+PictureSize Divisors(PictureSize fullSize, PictureSize neededSize) {
+  return {ReductionDivisor(fullSize.width, neededSize.width),
+          ReductionDivisor(fullSize.height, neededSize.height)};
 }
 
 // Decoding a pixel, from the file's bytes to the reducer's sums, takes
@@ -28,48 +28,49 @@ constexpr double kPerCodedRow = 45;
 
 // The decoders trust the layout's checks.
 std::optional<LoadFailure> Undecodable(const BmpLayout& layout) {
-  if (layout.size.isEmpty()) return LoadFailure::kDamaged;
+  if (layout.size.IsEmpty()) return LoadFailure::kDamaged;
   return layout.refusal;
 }
 
-std::optional<LoadFailure> DecodeRows(QByteArrayView file, const BmpLayout& layout, bool keepAlpha,
-                                      BoxReducer& reducer, RowProgress& progress) {
+std::optional<LoadFailure> DecodeRows(std::string_view file, const BmpLayout& layout,
+                                      bool keepAlpha, BoxReducer& reducer, RowProgress& progress) {
   if (layout.IsRunLength()) return DecodeRunLengthBmp(file, layout, reducer, progress);
   return DecodeUncompressedBmp(file, layout, keepAlpha, reducer, progress);
 }
 
 }  // namespace
 
-PictureLoad DecodeBmp(QByteArrayView file, const BmpLayout& layout, QSize neededSize,
-                      LoadControl& control) {
-  if (const auto refusal = Undecodable(layout)) return PictureLoad::Refused(*refusal);
+DecodedPicture DecodeBmp(std::string_view file, const BmpLayout& layout, PictureSize neededSize,
+                         LoadControl& control) {
+  if (const auto refusal = Undecodable(layout)) return DecodedPicture::Refused(*refusal);
   RowProgress progress(control, layout.size);
-  if (!progress.Continue(0)) return PictureLoad::Refused(LoadFailure::kStopped);
+  if (!progress.Continue(0)) return DecodedPicture::Refused(LoadFailure::kStopped);
   const bool alpha = StoresAlpha(file, layout);
-  BoxReducer reducer(layout.size, Divisors(layout.size, neededSize), layout.topDown,
-                     alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  if (reducer.IsNull()) return PictureLoad::Refused(LoadFailure::kTooLarge);
+  BoxReducer reducer(layout.size, Divisors(layout.size, neededSize), layout.topDown, alpha);
+  if (reducer.IsNull()) return DecodedPicture::Refused(LoadFailure::kTooLarge);
   if (const auto failure = DecodeRows(file, layout, alpha, reducer, progress)) {
-    return PictureLoad::Refused(*failure);
+    return DecodedPicture::Refused(*failure);
   }
-  return {reducer.Picture(), std::nullopt};
+  return {reducer.TakePicture(), 1, std::nullopt};
 }
 
 // Every row of an uncompressed file is in the file; a run-length file codes
 // each of its rows in two bytes at least, but for the rows it skips.
-qint64 BmpDecodingCost(const BmpLayout& layout, qint64 fileBytes) {
-  const qint64 rows = layout.size.height();
-  const qint64 codedRows = layout.IsRunLength() ? std::min(rows, fileBytes / 2) : rows;
-  const double cost = kPerPixel * layout.size.width() * rows + kPerCodedRow * codedRows;
-  constexpr auto kMost = std::numeric_limits<qint64>::max();
-  return cost < double(kMost) ? qint64(cost) : kMost;
+std::int64_t BmpDecodingCost(const BmpLayout& layout, std::int64_t fileBytes) {
+  const std::int64_t rows = layout.size.height;
+  const std::int64_t codedRows = layout.IsRunLength() ? std::min(rows, fileBytes / 2) : rows;
+  const double cost = kPerPixel * layout.size.width * rows + kPerCodedRow * codedRows;
+  constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+  return cost < double(kMost) ? std::int64_t(cost) : kMost;
 }
 
 // The reducer's sums and picture, and a chunk of pixels on the stack.
-qint64 BmpDecodingBytes(const BmpLayout& layout, QSize neededSize) {
-  const qint64 reducerBytes = BoxReducer::HeldBytes(layout.size, Divisors(layout.size, neededSize));
-  return std::min(reducerBytes, std::numeric_limits<qint64>::max() - qint64{sizeof(PixelChunk)}) +
-         qint64{sizeof(PixelChunk)};
+std::int64_t BmpDecodingBytes(const BmpLayout& layout, PictureSize neededSize) {
+  const std::int64_t reducerBytes =
+      BoxReducer::HeldBytes(layout.size, Divisors(layout.size, neededSize));
+  return std::min(reducerBytes,
+                  std::numeric_limits<std::int64_t>::max() - std::int64_t{sizeof(PixelChunk)}) +
+         std::int64_t{sizeof(PixelChunk)};
 }
 
 }  // namespace pellamy

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QByteArrayView>
-#include <QSize>
+#include <string_view>
 
 #include "picture_reader/bmp_layout.h"
+#include "picture_reader/decoded_picture.h"
 #include "picture_reader/load_control.h"
-#include "picture_reader/picture_load.h"
+#include "picture_reader/picture_size.h"
 
 namespace pellamy {
 
@@ -29,16 +29,16 @@ namespace pellamy {
 // kDamaged for a pixel naming a colour past the table and for run-length
 // data that ends early; kStopped soon after control asks for a stop, which
 // also sees the rows decoded so far.
-PictureLoad DecodeBmp(QByteArrayView file, const BmpLayout& layout, QSize neededSize,
-                      LoadControl& control);
+DecodedPicture DecodeBmp(std::string_view file, const BmpLayout& layout, PictureSize neededSize,
+                         LoadControl& control);
 
 // About how long DecodeBmp takes at most for the file of fileBytes, in
 // nanoseconds on the development machine: as long for every pixel, whether
 // it comes from the file or a run-length file skips it, and more for every
 // row the file codes.
-qint64 BmpDecodingCost(const BmpLayout& layout, qint64 fileBytes);
+std::int64_t BmpDecodingCost(const BmpLayout& layout, std::int64_t fileBytes);
 
 // The bytes DecodeBmp holds besides the file while it decodes.
-qint64 BmpDecodingBytes(const BmpLayout& layout, QSize neededSize);
+std::int64_t BmpDecodingBytes(const BmpLayout& layout, PictureSize neededSize);
 
 }  // namespace pellamy

@@ -1,33 +1,33 @@
 #pragma once
 
-#include <QByteArrayView>
-#include <QList>
-#include <QRgb>
-#include <QSize>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "picture_reader/load_failure.h"
+#include "picture_reader/picture_size.h"
+#include "picture_reader/rgb.h"
 
 namespace pellamy {
 
 // Where the channels of a 16-, 24- or 32-bit pixel lie in it, as read
 // little-endian; a zero mask is a channel the picture does not have.
 struct BmpMasks {
-  quint32 red = 0;
-  quint32 green = 0;
-  quint32 blue = 0;
-  quint32 alpha = 0;
+  std::uint32_t red = 0;
+  std::uint32_t green = 0;
+  std::uint32_t blue = 0;
+  std::uint32_t alpha = 0;
 };
 
 // What a BMP's headers say, read the way the decoder reads them.
 struct BmpLayout {
-  QSize size;            // upright; invalid when the headers cannot be read
+  PictureSize size;      // upright; invalid when the headers cannot be read
   bool topDown = false;  // rows stored from the top, as a negative height says
   int bitsPerPixel = 0;
-  int compression = 0;     // see IsRunLength
-  QList<QRgb> colours;     // the colour table of a picture of 1 to 8 bits a pixel
-  BmpMasks masks;          // the channels of a picture of 16 to 32 bits a pixel
-  qint64 pixelsStart = 0;  // where the pixel data begins
+  int compression = 0;           // see IsRunLength
+  std::vector<Rgb> colours;      // the colour table of a picture of 1 to 8 bits a pixel
+  BmpMasks masks;                // the channels of a picture of 16 to 32 bits a pixel
+  std::int64_t pixelsStart = 0;  // where the pixel data begins
   // kDamaged for headers the decoder would misread and for rows of pixels
   // the file ends before.
   std::optional<LoadFailure> refusal;
@@ -35,7 +35,7 @@ struct BmpLayout {
   // Run-length encoded: 8 bits a pixel (compression 1) or 4 (compression 2).
   bool IsRunLength() const { return compression == 1 || compression == 2; }
   // The bytes of an uncompressed row, padded to a multiple of four.
-  qint64 RowBytes() const { return (qint64{size.width()} * bitsPerPixel + 31) / 32 * 4; }
+  std::int64_t RowBytes() const { return (std::int64_t{size.width} * bitsPerPixel + 31) / 32 * 4; }
 };
 
 // Reads the file header, the information header (the old OS/2 one or any
@@ -57,6 +57,6 @@ struct BmpLayout {
 // a mask broken into several runs of bits, or reaching past the pixel's
 // bits, is refused as damaged: no encoder writes one, and no reading of it
 // could be the picture its maker meant.
-BmpLayout ReadBmpLayout(QByteArrayView file);
+BmpLayout ReadBmpLayout(std::string_view file);
 
 }  // namespace pellamy

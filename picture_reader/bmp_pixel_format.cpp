@@ -1,19 +1,19 @@
 #include "picture_reader/bmp_pixel_format.h"
 
-#include <QtEndian>
+#include "picture_reader/byte_order.h"
 
 namespace pellamy {
 namespace {
 
 template <int kBytes>
-quint32 Pixel(const uchar* row, int x) {
-  const uchar* bytes = row + qint64{x} * kBytes;
+std::uint32_t Pixel(const std::uint8_t* row, int x) {
+  const std::uint8_t* bytes = row + std::int64_t{x} * kBytes;
   if constexpr (kBytes == 2) {
-    return qFromLittleEndian<quint16>(bytes);
+    return LittleEndian<std::uint16_t>(bytes);
   } else if constexpr (kBytes == 3) {
     return bytes[0] | bytes[1] << 8 | bytes[2] << 16;
   } else {
-    return qFromLittleEndian<quint32>(bytes);
+    return LittleEndian<std::uint32_t>(bytes);
   }
 }
 
@@ -35,8 +35,8 @@ BmpPixelFormat::BmpPixelFormat(const BmpLayout& layout, bool keepAlpha)
 
 // The pixels' bits are or-ed together first: a loop without a branch,
 // which the compiler vectorises.
-bool BmpPixelFormat::AnyAlpha(const uchar* row, int width) const {
-  quint32 anyBits = 0;
+bool BmpPixelFormat::AnyAlpha(const std::uint8_t* row, int width) const {
+  std::uint32_t anyBits = 0;
   if (bits_ == 16) {
     for (int x = 0; x < width; ++x) anyBits |= Pixel<2>(row, x);
   } else if (bits_ == 32) {
@@ -45,7 +45,7 @@ bool BmpPixelFormat::AnyAlpha(const uchar* row, int width) const {
   return alpha_.Value(anyBits) != 0;
 }
 
-bool BmpPixelFormat::Convert(const uchar* row, int x, int count, QRgb* colours) const {
+bool BmpPixelFormat::Convert(const std::uint8_t* row, int x, int count, Rgb* colours) const {
   switch (bits_) {
     case 16:
       ConvertWords<2>(row, x, count, colours);
@@ -61,26 +61,26 @@ bool BmpPixelFormat::Convert(const uchar* row, int x, int count, QRgb* colours) 
   }
 }
 
-bool BmpPixelFormat::ConvertIndices(const uchar* row, int x, int count, QRgb* colours) const {
+bool BmpPixelFormat::ConvertIndices(const std::uint8_t* row, int x, int count, Rgb* colours) const {
   const int valueMask = (1 << bits_) - 1;
   for (int i = 0; i < count; ++i) {
-    const qint64 bit = qint64{x + i} * bits_;
+    const std::int64_t bit = std::int64_t{x + i} * bits_;
     const int index = row[bit / 8] >> (8 - bits_ - bit % 8) & valueMask;
-    if (index >= colours_.size()) return false;
+    if (index >= std::ssize(colours_)) return false;
     colours[i] = colours_[index];
   }
   return true;
 }
 
-inline QRgb BmpPixelFormat::Colour(quint32 pixel) const {
+inline Rgb BmpPixelFormat::Colour(std::uint32_t pixel) const {
   const int alpha = alpha_.IsAbsent() ? 255 : alpha_.Scaled(pixel);
-  return qRgba(red_.Scaled(pixel), green_.Scaled(pixel), blue_.Scaled(pixel), alpha);
+  return MakeRgba(red_.Scaled(pixel), green_.Scaled(pixel), blue_.Scaled(pixel), alpha);
 }
 
 template <int kBytes>
-void BmpPixelFormat::ConvertWords(const uchar* row, int x, int count, QRgb* colours) const {
+void BmpPixelFormat::ConvertWords(const std::uint8_t* row, int x, int count, Rgb* colours) const {
   if (qtLayout_) {
-    const quint32 opaque = alpha_.IsAbsent() ? 0xFF000000 : 0;
+    const std::uint32_t opaque = alpha_.IsAbsent() ? 0xFF000000 : 0;
     for (int i = 0; i < count; ++i) colours[i] = Pixel<kBytes>(row, x + i) | opaque;
   } else {
     for (int i = 0; i < count; ++i) colours[i] = Colour(Pixel<kBytes>(row, x + i));

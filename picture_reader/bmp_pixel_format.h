@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QList>
-#include <QRgb>
+#include <vector>
 
 #include "picture_reader/bit_field.h"
 #include "picture_reader/bmp_layout.h"
+#include "picture_reader/rgb.h"
 
 namespace pellamy {
 
@@ -19,25 +19,25 @@ class BmpPixelFormat {
 
   // Whether any of the first width pixels of row has alpha bits other than
   // zero; never for a picture without an alpha channel.
-  bool AnyAlpha(const uchar* row, int width) const;
+  bool AnyAlpha(const std::uint8_t* row, int width) const;
 
   // The colours of count pixels of row from its x-th on; false when one
   // of them names a colour past the table.
-  bool Convert(const uchar* row, int x, int count, QRgb* colours) const;
+  bool Convert(const std::uint8_t* row, int x, int count, Rgb* colours) const;
 
  private:
-  bool ConvertIndices(const uchar* row, int x, int count, QRgb* colours) const;
+  bool ConvertIndices(const std::uint8_t* row, int x, int count, Rgb* colours) const;
   template <int kBytes>
-  void ConvertWords(const uchar* row, int x, int count, QRgb* colours) const;
-  QRgb Colour(quint32 pixel) const;
+  void ConvertWords(const std::uint8_t* row, int x, int count, Rgb* colours) const;
+  Rgb Colour(std::uint32_t pixel) const;
 
   const int bits_;
-  const QList<QRgb> colours_;
+  const std::vector<Rgb> colours_;
   const BitField red_;
   const BitField green_;
   const BitField blue_;
   const BitField alpha_;
-  // Channels of 8 bits where QRgb has them, as nearly every 24- and 32-bit
+  // Channels of 8 bits where Rgb has them, as nearly every 24- and 32-bit
   // file stores them: a pixel is its colour, no scaling needed.
   const bool qtLayout_;
 };

@@ -1,54 +1,51 @@
 #include "picture_reader/exif_orientation.h"
 
-#include <QTransform>
-#include <QtEndian>
+#include "picture_reader/byte_order.h"
 
 namespace pellamy {
 namespace {
 
-constexpr quint16 kOrientationTag = 0x0112;
-constexpr quint16 kShortType = 3;
-constexpr qsizetype kEntryBytes = 12;  // tag, type, count and value
+constexpr std::uint16_t kOrientationTag = 0x0112;
+constexpr std::uint16_t kShortType = 3;
+constexpr std::ptrdiff_t kEntryBytes = 12;  // tag, type, count and value
 // Their lengths given, as a view of a string literal ends at the first zero.
-constexpr QByteArrayView kBigEndianTiff("MM\0\x2A", 4);
-constexpr QByteArrayView kLittleEndianTiff("II\x2A\0", 4);
+constexpr std::string_view kBigEndianTiff("MM\0\x2A", 4);
+constexpr std::string_view kLittleEndianTiff("II\x2A\0", 4);
 
 // Reads the numbers of TIFF data in the byte order its header names.
 class TiffReader {
  public:
-  explicit TiffReader(QByteArrayView tiff)
-      : tiff_(tiff), bigEndian_(tiff.startsWith(kBigEndianTiff)) {}
+  explicit TiffReader(std::string_view tiff)
+      : tiff_(tiff), bigEndian_(tiff.starts_with(kBigEndianTiff)) {}
 
-  bool IsTiff() const { return bigEndian_ || tiff_.startsWith(kLittleEndianTiff); }
-  bool Holds(qint64 at, qint64 bytes) const { return at >= 0 && at + bytes <= tiff_.size(); }
-  quint16 Short(qint64 at) const {
-    return bigEndian_ ? qFromBigEndian<quint16>(tiff_.data() + at)
-                      : qFromLittleEndian<quint16>(tiff_.data() + at);
+  bool IsTiff() const { return bigEndian_ || tiff_.starts_with(kLittleEndianTiff); }
+  bool Holds(std::int64_t at, std::int64_t bytes) const {
+    return at >= 0 && at + bytes <= std::ssize(tiff_);
   }
-  quint32 Long(qint64 at) const {
-    return bigEndian_ ? qFromBigEndian<quint32>(tiff_.data() + at)
-                      : qFromLittleEndian<quint32>(tiff_.data() + at);
+  std::uint16_t Short(std::int64_t at) const {
+    return bigEndian_ ? BigEndian<std::uint16_t>(tiff_.data() + at)
+                      : LittleEndian<std::uint16_t>(tiff_.data() + at);
+  }
+  std::uint32_t Long(std::int64_t at) const {
+    return bigEndian_ ? BigEndian<std::uint32_t>(tiff_.data() + at)
+                      : LittleEndian<std::uint32_t>(tiff_.data() + at);
   }
 
  private:
-  const QByteArrayView tiff_;
+  const std::string_view tiff_;
   const bool bigEndian_;
 };
 
-QImage Turned(const QImage& picture, int degrees) {
-  return picture.transformed(QTransform().rotate(degrees));
-}
-
 }  // namespace
 
-int ExifOrientation(QByteArrayView tiff) {
+int ExifOrientation(std::string_view tiff) {
   const TiffReader in(tiff);
   if (!in.Holds(0, 8) || !in.IsTiff()) return 1;
-  const qint64 directory = in.Long(4);
+  const std::int64_t directory = in.Long(4);
   if (!in.Holds(directory, 2)) return 1;
   const int entries = in.Short(directory);
   for (int i = 0; i < entries; ++i) {
-    const qint64 entry = directory + 2 + i * kEntryBytes;
+    const std::int64_t entry = directory + 2 + i * kEntryBytes;
     if (!in.Holds(entry, kEntryBytes)) return 1;
     if (in.Short(entry) != kOrientationTag) continue;
     const int orientation = in.Short(entry + 8);
@@ -56,27 +53,6 @@ int ExifOrientation(QByteArrayView tiff) {
     return valid ? orientation : 1;
   }
   return 1;
-}
-
-QImage Upright(const QImage& stored, int orientation) {
-  switch (orientation) {
-    case 2:
-      return stored.mirrored(true, false);
-    case 3:
-      return stored.mirrored(true, true);
-    case 4:
-      return stored.mirrored(false, true);
-    case 5:  // mirrored along the diagonal from the top-left
-      return Turned(stored, 90).mirrored(true, false);
-    case 6:
-      return Turned(stored, 90);
-    case 7:  // mirrored along the other diagonal
-      return Turned(stored, 90).mirrored(false, true);
-    case 8:
-      return Turned(stored, 270);
-    default:
-      return stored;
-  }
 }
 
 }  // namespace pellamy

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QByteArrayView>
-#include <QImage>
+#include <string_view>
 
 namespace pellamy {
 
@@ -9,13 +8,10 @@ namespace pellamy {
 // data: 1 for a picture stored upright, 2 to 8 for one stored mirrored or
 // turned (6: turn it a quarter clockwise to stand it upright). 1 when the
 // block has no such tag or cannot be read.
-int ExifOrientation(QByteArrayView tiff);
+int ExifOrientation(std::string_view tiff);
 
 // Whether a picture of this orientation is stored on its side, with its
 // width and height swapped.
 constexpr bool IsStoredOnItsSide(int orientation) { return orientation >= 5 && orientation <= 8; }
-
-// The picture, stored with this orientation, turned and mirrored upright.
-QImage Upright(const QImage& stored, int orientation);
 
 }  // namespace pellamy

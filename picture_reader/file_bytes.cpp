@@ -12,11 +12,11 @@ namespace {
 // page faults than it takes to read into; below it, the C library's heap
 // serves, and its memory, already in use, costs none. (The C library maps
 // every block this large on its own anyway.)
-constexpr qint64 kOwnMappingBytes = qint64{32} << 20;
+constexpr std::int64_t kOwnMappingBytes = std::int64_t{32} << 20;
 
 }  // namespace
 
-FileBytes::FileBytes(qint64 size) {
+FileBytes::FileBytes(std::int64_t size) {
   if (size <= 0) return;
   if (size < kOwnMappingBytes) {
     data_ = static_cast<char*>(std::malloc(size));

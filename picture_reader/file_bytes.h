@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QByteArrayView>
-#include <QtGlobal>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 namespace pellamy {
 
@@ -14,21 +15,21 @@ class FileBytes {
  public:
   FileBytes() = default;
   // size bytes, not yet written; none when the system has not that much.
-  explicit FileBytes(qint64 size);
+  explicit FileBytes(std::int64_t size);
   ~FileBytes();
   FileBytes(FileBytes&& other) noexcept;
   FileBytes& operator=(FileBytes&& other) noexcept;
 
   bool IsEmpty() const { return size_ == 0; }
-  qint64 Size() const { return size_; }
+  std::int64_t Size() const { return size_; }
   char* Data() { return data_; }
-  QByteArrayView View() const { return {data_, size_}; }
+  std::string_view View() const { return {data_, std::size_t(size_)}; }
 
  private:
   void Release();
 
   char* data_ = nullptr;
-  qint64 size_ = 0;
+  std::int64_t size_ = 0;
 };
 
 }  // namespace pellamy

@@ -1,7 +1,8 @@
 #include "picture_reader/jpeg_decoder.h"
 
-#include <QtEndian>
 #include <algorithm>
+#include <bit>
+#include <cassert>
 #include <optional>
 #include <vector>
 
@@ -23,10 +24,10 @@ constexpr double kInputShare = 0.9;
 // How far the decode has come: the scans read so far, each weighed by
 // the blocks it codes, then the rows of pixels made from them.
 double DoneSoFar(const jpeg_decompress_struct& info, const JpegStructure& structure) {
-  qint64 all = 0;
-  qint64 read = 0;
+  std::int64_t all = 0;
+  std::int64_t read = 0;
   for (std::size_t scan = 0; scan < structure.scans.size(); ++scan) {
-    const qint64 blocks = structure.scans[scan].blocks;
+    const std::int64_t blocks = structure.scans[scan].blocks;
     all += blocks;
     if (int(scan) + 1 < info.input_scan_number) {
       read += blocks;
@@ -41,16 +42,16 @@ double DoneSoFar(const jpeg_decompress_struct& info, const JpegStructure& struct
 }
 
 // Adobe's CMYK, as Photoshop writes it, is stored inverted.
-void CmykToRgb(uchar* row, int width) {
-  auto* pixels = reinterpret_cast<QRgb*>(row);
+void CmykToRgb(std::uint8_t* row, int width) {
+  auto* pixels = reinterpret_cast<Rgb*>(row);
   for (int x = 0; x < width; ++x) {
-    const uchar* cmyk = row + 4 * x;
+    const std::uint8_t* cmyk = row + 4 * x;
     const int k = cmyk[3];
-    pixels[x] = qRgb(cmyk[0] * k / 255, cmyk[1] * k / 255, cmyk[2] * k / 255);
+    pixels[x] = MakeRgb(cmyk[0] * k / 255, cmyk[1] * k / 255, cmyk[2] * k / 255);
   }
 }
 
-// Four bytes a pixel, laid out as QImage's 32-bit formats are in memory,
+// Four bytes a pixel, laid out as Rgb is in memory,
 // greys included.
 J_COLOR_SPACE OutputColours(J_COLOR_SPACE stored) {
   switch (stored) {
@@ -58,7 +59,7 @@ J_COLOR_SPACE OutputColours(J_COLOR_SPACE stored) {
     case JCS_YCCK:
       return JCS_CMYK;
     default:
-      return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+      return std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
   }
 }
 
@@ -66,7 +67,7 @@ J_COLOR_SPACE OutputColours(J_COLOR_SPACE stored) {
 // this class judges what libjpeg reports and holds the picture.
 class JpegDecode {
  public:
-  JpegDecode(QByteArrayView file, const JpegStructure& structure, LoadControl& control)
+  JpegDecode(std::string_view file, const JpegStructure& structure, LoadControl& control)
       : file_(file), structure_(structure), control_(control) {
     jpeg_.owner = this;
     jpeg_.judge_error = JudgeError;
@@ -77,13 +78,13 @@ class JpegDecode {
   JpegDecode(const JpegDecode&) = delete;
   JpegDecode& operator=(const JpegDecode&) = delete;
 
-  PictureLoad Run(const JpegReduction& reduction, qint64 memoryAllowance) {
-    if (!Decode(reduction, memoryAllowance)) return PictureLoad::Refused(failure_);
-    return {reducer_->Picture(), std::nullopt};
+  DecodedPicture Run(const JpegReduction& reduction, std::int64_t memoryAllowance) {
+    if (!Decode(reduction, memoryAllowance)) return DecodedPicture::Refused(failure_);
+    return {reducer_->TakePicture(), 1, std::nullopt};
   }
 
  private:
-  bool Decode(const JpegReduction& reduction, qint64 memoryAllowance) {
+  bool Decode(const JpegReduction& reduction, std::int64_t memoryAllowance) {
     if (!guarded_create(&jpeg_, reinterpret_cast<const JOCTET*>(file_.data()), file_.size(),
                         memoryAllowance) ||
         !guarded_read_header(&jpeg_)) {
@@ -103,10 +104,10 @@ class JpegDecode {
   }
 
   // Rows for libjpeg to write, and the reduced picture.
-  bool MakeRoom(QSize boxes) {
-    const QSize scaled(info().output_width, info().output_height);
-    rows_.resize(std::size_t{kRowsAtOnce} * scaled.width());
-    reducer_.emplace(scaled, boxes, true, QImage::Format_RGB32);
+  bool MakeRoom(PictureSize boxes) {
+    const PictureSize scaled{int(info().output_width), int(info().output_height)};
+    rows_.resize(std::size_t{kRowsAtOnce} * scaled.width);
+    reducer_.emplace(scaled, boxes, true, false);
     return !reducer_->IsNull() || Ends(LoadFailure::kTooLarge);
   }
 
@@ -158,7 +159,7 @@ class JpegDecode {
         return true;
       case JpegWarning::kStrayBytes: {
         // libjpeg has read up to the marker's first byte.
-        const qint64 markerAt =
+        const std::int64_t markerAt =
             info().src->next_input_byte - reinterpret_cast<const JOCTET*>(file_.data());
         const int strayBytes = jpeg_.errors.msg_parm.i[0];
         return StrayBytesHideDamage(structure_, file_, markerAt, strayBytes);
@@ -179,40 +180,40 @@ class JpegDecode {
     return false;
   }
 
-  const QByteArrayView file_;
+  const std::string_view file_;
   const JpegStructure& structure_;
   LoadControl& control_;
   guarded_decompress jpeg_{};
   LoadFailure failure_ = LoadFailure::kDamaged;
-  std::vector<QRgb> rows_;
+  std::vector<Rgb> rows_;
   std::optional<BoxReducer> reducer_;
 };
 
 }  // namespace
 
-PictureLoad DecodeJpeg(QByteArrayView file, const JpegStructure& structure,
-                       const JpegReduction& reduction, qint64 memoryAllowance,
-                       LoadControl& control) {
-  const int divisor = reduction.divisor;
-  Q_ASSERT(divisor == 1 || divisor == 2 || divisor == 4 || divisor == 8);
+DecodedPicture DecodeJpeg(std::string_view file, const JpegStructure& structure,
+                          const JpegReduction& reduction, std::int64_t memoryAllowance,
+                          LoadControl& control) {
+  [[maybe_unused]] const int divisor = reduction.divisor;
+  assert(divisor == 1 || divisor == 2 || divisor == 4 || divisor == 8);
   return JpegDecode(file, structure, control).Run(reduction, memoryAllowance);
 }
 
-JpegReduction JpegReductionFor(QSize fileSize, QSize neededSize) {
-  const int divisor = std::min({kMaxDivisor, ReductionDivisor(fileSize.width(), neededSize.width()),
-                                ReductionDivisor(fileSize.height(), neededSize.height())});
-  const QSize scaled = JpegScaledSize(fileSize, divisor);
-  return {divisor, QSize(ReductionDivisor(scaled.width(), neededSize.width()),
-                         ReductionDivisor(scaled.height(), neededSize.height()))};
+JpegReduction JpegReductionFor(PictureSize fileSize, PictureSize neededSize) {
+  const int divisor = std::min({kMaxDivisor, ReductionDivisor(fileSize.width, neededSize.width),
+                                ReductionDivisor(fileSize.height, neededSize.height)});
+  const PictureSize scaled = JpegScaledSize(fileSize, divisor);
+  return {divisor, PictureSize{ReductionDivisor(scaled.width, neededSize.width),
+                               ReductionDivisor(scaled.height, neededSize.height)}};
 }
 
-QSize JpegScaledSize(QSize fileSize, int divisor) {
-  return {(fileSize.width() + divisor - 1) / divisor, (fileSize.height() + divisor - 1) / divisor};
+PictureSize JpegScaledSize(PictureSize fileSize, int divisor) {
+  return {(fileSize.width + divisor - 1) / divisor, (fileSize.height + divisor - 1) / divisor};
 }
 
-qint64 JpegDecodingBytes(QSize fileSize, const JpegReduction& reduction) {
-  const QSize scaled = JpegScaledSize(fileSize, reduction.divisor);
-  return qint64{kRowsAtOnce} * scaled.width() * qint64{sizeof(QRgb)} +
+std::int64_t JpegDecodingBytes(PictureSize fileSize, const JpegReduction& reduction) {
+  const PictureSize scaled = JpegScaledSize(fileSize, reduction.divisor);
+  return std::int64_t{kRowsAtOnce} * scaled.width * std::int64_t{sizeof(Rgb)} +
          BoxReducer::HeldBytes(scaled, reduction.boxes);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QByteArrayView>
-#include <QSize>
+#include <string_view>
 
+#include "picture_reader/decoded_picture.h"
 #include "picture_reader/jpeg_structure.h"
 #include "picture_reader/load_control.h"
-#include "picture_reader/picture_load.h"
+#include "picture_reader/picture_size.h"
 
 namespace pellamy {
 
@@ -14,7 +14,7 @@ namespace pellamy {
 // what it makes becomes one pixel, their average, row by row (BoxReducer).
 struct JpegReduction {
   int divisor = 1;
-  QSize boxes{1, 1};
+  PictureSize boxes{1, 1};
 };
 
 // Decodes the JPEG in file, whose structure has been walked and accepted,
@@ -31,20 +31,20 @@ struct JpegReduction {
 // buffers; a file that needs more is kTooComplex. control sees the
 // progress, and a stop it requests ends the decode within milliseconds
 // (kStopped).
-PictureLoad DecodeJpeg(QByteArrayView file, const JpegStructure& structure,
-                       const JpegReduction& reduction, qint64 memoryAllowance,
-                       LoadControl& control);
+DecodedPicture DecodeJpeg(std::string_view file, const JpegStructure& structure,
+                          const JpegReduction& reduction, std::int64_t memoryAllowance,
+                          LoadControl& control);
 
 // The reduction that still covers neededSize, in pixels of the picture as
 // the file stores it: libjpeg-turbo's largest, then boxes of what it makes.
-JpegReduction JpegReductionFor(QSize fileSize, QSize neededSize);
+JpegReduction JpegReductionFor(PictureSize fileSize, PictureSize neededSize);
 
 // The size libjpeg-turbo makes a picture of fileSize when it scales it by
 // 1/divisor.
-QSize JpegScaledSize(QSize fileSize, int divisor);
+PictureSize JpegScaledSize(PictureSize fileSize, int divisor);
 
 // The bytes a decode holds besides the file and libjpeg's own: its rows of
 // pixels and the reduced picture.
-qint64 JpegDecodingBytes(QSize fileSize, const JpegReduction& reduction);
+std::int64_t JpegDecodingBytes(PictureSize fileSize, const JpegReduction& reduction);
 
 }  // namespace pellamy

@@ -21,23 +21,24 @@ constexpr CodingCost kArithmetic{12.0, 141.5, 82.7, 6.0, 1.07};
 JpegWork JpegDecodingWork(const JpegStructure& structure, const JpegReduction& reduction) {
   JpegWork work;
   for (const JpegScan& scan : structure.scans) {
-    const qint64 bytes = scan.dataEnd - scan.dataStart;
+    const std::int64_t bytes = scan.dataEnd - scan.dataStart;
     if (scan.kind == JpegScanKind::kSequential) work.sequentialBlocks += scan.blocks;
     (scan.kind == JpegScanKind::kAcRefine ? work.refiningBytes : work.dataBytes) += bytes;
   }
   work.coefficientBytes = structure.coefficientBytes;
-  const QSize scaled = JpegScaledSize(structure.size, reduction.divisor);
-  work.scaledPixels = qint64{scaled.width()} * scaled.height();
+  const PictureSize scaled = JpegScaledSize(structure.size, reduction.divisor);
+  work.scaledPixels = std::int64_t{scaled.width} * scaled.height;
   return work;
 }
 
-qint64 JpegDecodingCost(const JpegStructure& structure, const JpegReduction& reduction) {
+std::int64_t JpegDecodingCost(const JpegStructure& structure, const JpegReduction& reduction) {
   const CodingCost& coding = structure.arithmetic ? kArithmetic : kHuffman;
   const JpegWork work = JpegDecodingWork(structure, reduction);
-  return qint64(coding.perSequentialBlock * work.sequentialBlocks +
-                coding.perDataByte * work.dataBytes + coding.perRefiningByte * work.refiningBytes +
-                coding.perCoefficientByte * work.coefficientBytes +
-                coding.perScaledPixel * work.scaledPixels);
+  return std::int64_t(coding.perSequentialBlock * work.sequentialBlocks +
+                      coding.perDataByte * work.dataBytes +
+                      coding.perRefiningByte * work.refiningBytes +
+                      coding.perCoefficientByte * work.coefficientBytes +
+                      coding.perScaledPixel * work.scaledPixels);
 }
 
 }  // namespace pellamy

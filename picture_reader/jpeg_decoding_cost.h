@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <cstdint>
 
 #include "picture_reader/jpeg_decoder.h"
 #include "picture_reader/jpeg_structure.h"
@@ -11,17 +11,17 @@ namespace pellamy {
 // its structure alone.
 struct JpegWork {
   // Blocks of 8 x 8 samples of the sequential scans, each decoded whole.
-  qint64 sequentialBlocks = 0;
+  std::int64_t sequentialBlocks = 0;
   // Bytes of picture data of every scan but those refining AC coefficients,
   // and of those: a refining scan reads a correction bit for every
   // coefficient the scans before it found, so its bytes cost the most.
-  qint64 dataBytes = 0;
-  qint64 refiningBytes = 0;
+  std::int64_t dataBytes = 0;
+  std::int64_t refiningBytes = 0;
   // A file of several scans keeps the whole picture's coefficients, which
   // libjpeg clears, fills scan by scan and reads back to make the pixels.
-  qint64 coefficientBytes = 0;
+  std::int64_t coefficientBytes = 0;
   // The pixels it makes, scaled down while it decodes.
-  qint64 scaledPixels = 0;
+  std::int64_t scaledPixels = 0;
 };
 JpegWork JpegDecodingWork(const JpegStructure& structure, const JpegReduction& reduction);
 
@@ -35,6 +35,6 @@ JpegWork JpegDecodingWork(const JpegStructure& structure, const JpegReduction& r
 // ones, the loader's hostile files): the estimate came within 0.62 to 1.66
 // times the real decode for Huffman coding, 0.89 to 1.13 for arithmetic. bench/run prints it
 // against real decodes of a file coded each way, so a drift shows.
-qint64 JpegDecodingCost(const JpegStructure& structure, const JpegReduction& reduction);
+std::int64_t JpegDecodingCost(const JpegStructure& structure, const JpegReduction& reduction);
 
 }  // namespace pellamy

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QByteArrayView>
-#include <QSize>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "picture_reader/load_failure.h"
+#include "picture_reader/picture_size.h"
 
 namespace pellamy {
 
@@ -23,10 +23,10 @@ inline constexpr int kMaxJpegSegments = 1024;
 // Bytes of comments and application segments (EXIF, XMP, colour
 // profiles, editors' own data): EXIF is at most 64 KiB, a colour profile
 // rarely above 1 MiB, XMP with an editor's history a few MiB.
-inline constexpr qint64 kMaxJpegMetadataBytes = 16 << 20;
+inline constexpr std::int64_t kMaxJpegMetadataBytes = 16 << 20;
 // 0xFF fill bytes before markers: legal, and written by almost no one;
 // the few encoders that pad with them write a handful.
-inline constexpr qint64 kMaxJpegFillBytes = 64 << 10;
+inline constexpr std::int64_t kMaxJpegFillBytes = 64 << 10;
 
 // What a scan codes, which decides how a decoder spends its time on it.
 enum class JpegScanKind {
@@ -41,23 +41,23 @@ enum class JpegScanKind {
 // in it, and where its picture data lies in the file.
 struct JpegScan {
   JpegScanKind kind = JpegScanKind::kSequential;
-  qint64 blocks = 0;
-  qint64 dataStart = 0;  // just after the scan's header
-  qint64 dataEnd = 0;    // at the marker that ends its data
+  std::int64_t blocks = 0;
+  std::int64_t dataStart = 0;  // just after the scan's header
+  std::int64_t dataEnd = 0;    // at the marker that ends its data
 };
 
 // What one walk over a JPEG's segments found, before any decoder sees it.
 struct JpegStructure {
-  QSize size;               // from the frame header; invalid without one
+  PictureSize size;         // from the frame header; invalid without one
   bool arithmetic = false;  // arithmetic rather than Huffman coded
   std::vector<JpegScan> scans;
   // What a decoder keeps of the whole picture between scans when the
   // file has more than one (progressive or component by component): a
   // 128-byte block of coefficients per 8 x 8 pixels of each component.
   // Zero for a file with a single scan, which decodes as it is read.
-  qint64 coefficientBytes = 0;
+  std::int64_t coefficientBytes = 0;
   // The TIFF data of the first EXIF segment, if there is one.
-  QByteArrayView exif;
+  std::string_view exif;
   // kDamaged for a file that is cut short, has no picture data, has less
   // of it than its blocks need (a header claiming a size its data does not
   // hold), or whose scans, segments, fill bytes or metadata go far beyond
@@ -65,13 +65,13 @@ struct JpegStructure {
   std::optional<LoadFailure> refusal;
 
   // The scan whose picture data holds the byte at offset, if any.
-  const JpegScan* ScanHolding(qint64 offset) const;
+  const JpegScan* ScanHolding(std::int64_t offset) const;
 };
 
 // Walks the JPEG from its start to its end-of-image marker, once, in time
 // proportional to its size: the segments are skipped by their lengths and
 // the picture data is searched for its markers. Data appended behind the
 // end marker (as phones do) is not looked at.
-JpegStructure ReadJpegStructure(QByteArrayView file);
+JpegStructure ReadJpegStructure(std::string_view file);
 
 }  // namespace pellamy

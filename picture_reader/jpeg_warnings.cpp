@@ -23,12 +23,12 @@ JpegWarning ClassifyJpegWarning(int code) {
   }
 }
 
-bool StrayBytesHideDamage(const JpegStructure& structure, QByteArrayView file, qint64 markerAt,
-                          qint64 strayBytes) {
-  const qint64 strayStart = markerAt - strayBytes;
-  if (strayStart < 0 || markerAt > file.size()) return true;
+bool StrayBytesHideDamage(const JpegStructure& structure, std::string_view file,
+                          std::int64_t markerAt, std::int64_t strayBytes) {
+  const std::int64_t strayStart = markerAt - strayBytes;
+  if (strayStart < 0 || markerAt > std::ssize(file)) return true;
   if (!structure.ScanHolding(strayStart)) return false;  // between header segments
-  const QByteArrayView stray = file.sliced(strayStart, strayBytes);
+  const std::string_view stray = file.substr(strayStart, strayBytes);
   return std::any_of(stray.begin(), stray.end(), [](char byte) { return byte != 0; });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArrayView>
-#include <QtGlobal>
+#include <cstdint>
+#include <string_view>
 
 #include "picture_reader/jpeg_structure.h"
 
@@ -33,7 +33,7 @@ JpegWarning ClassifyJpegWarning(int code);
 // whole file in memory, libjpeg-turbo's fast Huffman decoder reads a code
 // that no table holds as a zero, without a warning, so this is the warning
 // such damage leaves.)
-bool StrayBytesHideDamage(const JpegStructure& structure, QByteArrayView file, qint64 markerAt,
-                          qint64 strayBytes);
+bool StrayBytesHideDamage(const JpegStructure& structure, std::string_view file,
+                          std::int64_t markerAt, std::int64_t strayBytes);
 
 }  // namespace pellamy

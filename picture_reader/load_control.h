@@ -5,6 +5,15 @@
 
 namespace pellamy {
 
+// Hears of a load's progress as it is reported, on the load's own thread.
+class ProgressListener {
+ public:
+  virtual void Progressed(double done) = 0;
+
+ protected:
+  ~ProgressListener() = default;
+};
+
 // Shared by a load running on a worker thread and whoever waits for it on
 // another: the waiter asks it to stop and reads how far it has come; the
 // load reports its progress and looks for the request to stop as it goes.
@@ -15,6 +24,9 @@ class LoadControl {
  public:
   void RequestStop() { stop_.store(true, std::memory_order_relaxed); }
   bool StopRequested() const { return stop_.load(std::memory_order_relaxed); }
+
+  // Set before the load starts; it hears every report.
+  void Listen(ProgressListener* listener) { listener_ = listener; }
 
   // How much of the whole load is done, from 0 to 1.
   double Done() const { return done_.load(std::memory_order_relaxed); }
@@ -30,7 +42,9 @@ class LoadControl {
   // How far into the current part the load is, from 0 to 1.
   void Report(double partDone) {
     assert(partDone >= 0 && partDone <= 1);
-    done_.store(partStart_ + partShare_ * partDone, std::memory_order_relaxed);
+    const double done = partStart_ + partShare_ * partDone;
+    done_.store(done, std::memory_order_relaxed);
+    if (listener_) listener_->Progressed(done);
   }
 
  private:
@@ -38,7 +52,8 @@ class LoadControl {
 
   std::atomic<bool> stop_{false};
   std::atomic<double> done_{0};
-  // Written by the load's thread alone.
+  // Used by the load's thread alone.
+  ProgressListener* listener_ = nullptr;
   double partStart_ = 0;
   double partShare_ = 0;
 };

@@ -13,6 +13,9 @@ enum class LoadFailure {
   kTooSmall,     // narrower or lower than kMinPictureSide
   kTooComplex,   // coded so that decoding it would take too long or too much memory
   kStopped,      // the caller asked the load to stop before it ended
+  kMemoryHeld,   // earlier loads, stuck on a disk that stopped answering, hold the memory
+  kUnconfined,   // the decoder cannot run here in the confinement it needs
+  kLast = kUnconfined,
 };
 
 // A short English name for the reason, for developers' tools and logs; the
@@ -37,6 +40,10 @@ constexpr const char* LoadFailureName(LoadFailure failure) {
       return "too-complex";
     case LoadFailure::kStopped:
       return "stopped";
+    case LoadFailure::kMemoryHeld:
+      return "memory-held";
+    case LoadFailure::kUnconfined:
+      return "unconfined";
   }
   return "unknown";
 }

@@ -2,8 +2,8 @@
 
 namespace pellamy {
 
-std::optional<LoadFailure> SizeRefusal(QSize size) {
-  if (size.width() < kMinPictureSide || size.height() < kMinPictureSide) {
+std::optional<LoadFailure> SizeRefusal(PictureSize size) {
+  if (size.width < kMinPictureSide || size.height < kMinPictureSide) {
     return LoadFailure::kTooSmall;
   }
   return std::nullopt;

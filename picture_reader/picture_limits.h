@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QSize>
+#include <cstdint>
 #include <optional>
 
 #include "picture_reader/load_failure.h"
+#include "picture_reader/picture_size.h"
 
 namespace pellamy {
 
@@ -14,15 +15,16 @@ namespace pellamy {
 // game takes about 35 MiB before it loads anything, and Qt a few more
 // while it shows a dialog, so with this it stays under 512 MiB at its peak
 // whatever file it is given.
-inline constexpr qint64 kMaxLoadBytes = qint64{432} << 20;
+inline constexpr std::int64_t kMaxLoadBytes = std::int64_t{432} << 20;
 
 // The file is read whole and held while it decodes, so it may take all of
 // the budget but what the least decode needs besides: a few rows, and the
 // picture reduced for the densest screen (three times the board each way,
 // and at most twice that before its last smoothing) with its upright copy.
-// That leaves 400 MiB, several times the largest photo a phone or camera
-// writes.
-inline constexpr qint64 kMaxPictureFileBytes = kMaxLoadBytes - (qint64{32} << 20);
+// That leaves 400 MiB of the whole budget, several times the largest photo
+// a phone or camera writes.
+inline constexpr std::int64_t kLeastDecodeBytes = std::int64_t{32} << 20;
+inline constexpr std::int64_t kMaxPictureFileBytes = kMaxLoadBytes - kLeastDecodeBytes;
 
 // The most work loading one picture may take, in nanoseconds on one core of
 // the development machine, as the decoders estimate it from a file's
@@ -31,7 +33,7 @@ inline constexpr qint64 kMaxPictureFileBytes = kMaxLoadBytes - (qint64{32} << 20
 // twelve times the dearest photo a phone, camera or editor writes (a
 // detailed 37-megapixel progressive JPEG with full-resolution colour, about
 // 2 s), ten times and room for the estimate's error.
-inline constexpr qint64 kMaxDecodingCost = 24'000'000'000;
+inline constexpr std::int64_t kMaxDecodingCost = 24'000'000'000;
 
 // Nine pieces need at least one pixel each way. Smaller pictures are
 // refused rather than blown up into nine flat blocks.
@@ -40,6 +42,6 @@ inline constexpr int kMinPictureSide = 3;
 // Why a picture of this size (from the file's header) cannot be a puzzle
 // picture, if it cannot: too small to cut. How large a picture may be
 // depends on what decoding it costs, which its decoder tells.
-std::optional<LoadFailure> SizeRefusal(QSize size);
+std::optional<LoadFailure> SizeRefusal(PictureSize size);
 
 }  // namespace pellamy

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QSize>
 #include <algorithm>
 
 #include "picture_reader/load_control.h"
+#include "picture_reader/picture_size.h"
 
 namespace pellamy {
 
@@ -16,10 +16,10 @@ class RowProgress {
  public:
   static constexpr int kPixelsBetweenChecks = 1 << 16;
 
-  RowProgress(LoadControl& control, QSize size)
+  RowProgress(LoadControl& control, PictureSize size)
       : control_(control),
-        height_(size.height()),
-        rowsBetweenChecks_(std::max(1, kPixelsBetweenChecks / std::max(1, size.width()))) {}
+        height_(size.height),
+        rowsBetweenChecks_(std::max(1, kPixelsBetweenChecks / std::max(1, size.width))) {}
 
   // Called with 0 before the first row and after each row with the rows
   // done so far; false once a stop has been requested. The last row is
@@ -38,7 +38,7 @@ class RowProgress {
   LoadControl& control_;
   const int height_;
   const int rowsBetweenChecks_;
-  qint64 nextCheck_ = 0;
+  std::int64_t nextCheck_ = 0;
 };
 
 }  // namespace pellamy

@@ -7,7 +7,7 @@
 namespace pellamy {
 namespace {
 
-enum Escape : uchar { kEndOfLine = 0, kEndOfPicture = 1, kJump = 2 };
+enum Escape : std::uint8_t { kEndOfLine = 0, kEndOfPicture = 1, kJump = 2 };
 
 // Codes read between looks for a stop request, however few rows they end:
 // a file of runs that never end their row must not keep a stop waiting.
@@ -16,27 +16,27 @@ constexpr int kCodesBetweenChecks = 1 << 16;
 // The encoded bytes, read one by one or in stretches; nothing past the end.
 class ByteStream {
  public:
-  ByteStream(QByteArrayView file, qint64 start)
-      : data_(file.sliced(std::min(start, file.size()))) {}
+  ByteStream(std::string_view file, std::int64_t start)
+      : data_(file.substr(std::min(start, std::ssize(file)))) {}
 
-  std::optional<uchar> Next() {
-    if (at_ >= data_.size()) return std::nullopt;
-    return uchar(data_[at_++]);
+  std::optional<std::uint8_t> Next() {
+    if (at_ >= std::ssize(data_)) return std::nullopt;
+    return std::uint8_t(data_[at_++]);
   }
-  std::optional<QByteArrayView> Take(qint64 bytes) {
-    if (data_.size() - at_ < bytes) return std::nullopt;
+  std::optional<std::string_view> Take(std::int64_t bytes) {
+    if (std::ssize(data_) - at_ < bytes) return std::nullopt;
     at_ += bytes;
-    return data_.sliced(at_ - bytes, bytes);
+    return data_.substr(at_ - bytes, bytes);
   }
 
  private:
-  const QByteArrayView data_;
-  qint64 at_ = 0;
+  const std::string_view data_;
+  std::int64_t at_ = 0;
 };
 
 // The index of a run's i-th pixel: a byte at 8 bits a pixel, the high
 // then the low half of it at 4.
-uchar IndexAt(uchar packed, int i, bool fourBits) {
+std::uint8_t IndexAt(std::uint8_t packed, int i, bool fourBits) {
   if (!fourBits) return packed;
   return i % 2 == 0 ? packed >> 4 : packed & 0x0F;
 }
@@ -48,8 +48,8 @@ class RowWriter {
  public:
   RowWriter(const BmpLayout& layout, BoxReducer& reducer, RowProgress& progress)
       : colours_(layout.colours),
-        width_(layout.size.width()),
-        height_(layout.size.height()),
+        width_(layout.size.width),
+        height_(layout.size.height),
         reducer_(reducer),
         progress_(progress) {}
 
@@ -59,11 +59,11 @@ class RowWriter {
   // count pixels, the i-th naming colour indexOf(i).
   template <typename IndexOf>
   void Put(int count, IndexOf indexOf) {
-    const int landed = int(std::clamp<qint64>(width_ - x_, 0, count));
+    const int landed = int(std::clamp<std::int64_t>(width_ - x_, 0, count));
     PixelChunk colours;
     for (int i = 0; i < landed; ++i) {
       const int index = indexOf(i);
-      if (index >= colours_.size()) {
+      if (index >= std::ssize(colours_)) {
         failure_ = LoadFailure::kDamaged;
         return;
       }
@@ -82,7 +82,7 @@ class RowWriter {
   }
 
   void Jump(int right, int down) {
-    const qint64 target = x_ + right;
+    const std::int64_t target = x_ + right;
     if (down > 0) {
       NextLine();
       SkipRows(down - 1);
@@ -101,35 +101,35 @@ class RowWriter {
   void SkipRows(int rows) {
     const int skipped = std::min(rows, height_ - y_);
     if (Done() || skipped <= 0) return;
-    reducer_.AddRows(colours_.first(), skipped);
+    reducer_.AddRows(colours_.front(), skipped);
     y_ += skipped;
     if (!progress_.Continue(y_)) failure_ = LoadFailure::kStopped;
   }
 
   // Fills the row up to x (or its end) with the first colour.
-  void SkipTo(qint64 x) {
-    const qint64 end = std::min<qint64>(x, width_);
-    if (end > x_) reducer_.AddRun(colours_.first(), int(end - x_));
+  void SkipTo(std::int64_t x) {
+    const std::int64_t end = std::min<std::int64_t>(x, width_);
+    if (end > x_) reducer_.AddRun(colours_.front(), int(end - x_));
     x_ = std::max(x_, x);
   }
 
-  const QList<QRgb> colours_;
+  const std::vector<Rgb> colours_;
   const int width_;
   const int height_;
   BoxReducer& reducer_;
   RowProgress& progress_;
   std::optional<LoadFailure> failure_;
-  qint64 x_ = 0;  // jumps and runs can add up past any row
+  std::int64_t x_ = 0;  // jumps and runs can add up past any row
   int y_ = 0;
 };
 
 class RunLengthDecoder {
  public:
-  RunLengthDecoder(QByteArrayView file, const BmpLayout& layout, RowWriter& out)
+  RunLengthDecoder(std::string_view file, const BmpLayout& layout, RowWriter& out)
       : in_(file, layout.pixelsStart), fourBits_(layout.bitsPerPixel == 4), out_(out) {}
 
   std::optional<LoadFailure> Decode(RowProgress& progress) {
-    for (qint64 codes = 1; !out_.Done(); ++codes) {
+    for (std::int64_t codes = 1; !out_.Done(); ++codes) {
       if (codes % kCodesBetweenChecks == 0 && progress.StopRequested()) {
         return LoadFailure::kStopped;
       }
@@ -141,8 +141,8 @@ class RunLengthDecoder {
  private:
   // One code: a run, or an escape. False when the data ends within it.
   bool DecodeCode() {
-    const std::optional<uchar> count = in_.Next();
-    const std::optional<uchar> value = in_.Next();
+    const std::optional<std::uint8_t> count = in_.Next();
+    const std::optional<std::uint8_t> value = in_.Next();
     if (!count || !value) return false;
     if (*count > 0) {
       out_.Put(*count, [&](int i) { return IndexAt(*value, i, fourBits_); });
@@ -159,8 +159,8 @@ class RunLengthDecoder {
   }
 
   bool DecodeJump() {
-    const std::optional<uchar> right = in_.Next();
-    const std::optional<uchar> down = in_.Next();
+    const std::optional<std::uint8_t> right = in_.Next();
+    const std::optional<std::uint8_t> down = in_.Next();
     if (!right || !down) return false;
     out_.Jump(*right, *down);
     return true;
@@ -169,11 +169,12 @@ class RunLengthDecoder {
   // Absolute mode: count pixels given one by one, padded to a whole
   // number of 16-bit words.
   bool CopyPixels(int count) {
-    const qint64 bytes = fourBits_ ? (count + 1) / 2 : count;
-    const std::optional<QByteArrayView> pixels = in_.Take(bytes + bytes % 2);
+    const std::int64_t bytes = fourBits_ ? (count + 1) / 2 : count;
+    const std::optional<std::string_view> pixels = in_.Take(bytes + bytes % 2);
     if (!pixels) return false;
-    out_.Put(count,
-             [&](int i) { return IndexAt(uchar((*pixels)[fourBits_ ? i / 2 : i]), i, fourBits_); });
+    out_.Put(count, [&](int i) {
+      return IndexAt(std::uint8_t((*pixels)[fourBits_ ? i / 2 : i]), i, fourBits_);
+    });
     return true;
   }
 
@@ -184,7 +185,7 @@ class RunLengthDecoder {
 
 }  // namespace
 
-std::optional<LoadFailure> DecodeRunLengthBmp(QByteArrayView file, const BmpLayout& layout,
+std::optional<LoadFailure> DecodeRunLengthBmp(std::string_view file, const BmpLayout& layout,
                                               BoxReducer& reducer, RowProgress& progress) {
   RowWriter out(layout, reducer, progress);
   return RunLengthDecoder(file, layout, out).Decode(progress);

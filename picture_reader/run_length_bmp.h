@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArrayView>
 #include <optional>
+#include <string_view>
 
 #include "picture_reader/bmp_layout.h"
 #include "picture_reader/box_reducer.h"
@@ -19,7 +19,7 @@ namespace pellamy {
 // kDamaged when the data ends before its end code and before the last row
 // (the file was cut short) and when a pixel names a colour past the table;
 // kStopped when progress says so.
-std::optional<LoadFailure> DecodeRunLengthBmp(QByteArrayView file, const BmpLayout& layout,
+std::optional<LoadFailure> DecodeRunLengthBmp(std::string_view file, const BmpLayout& layout,
                                               BoxReducer& reducer, RowProgress& progress);
 
 }  // namespace pellamy

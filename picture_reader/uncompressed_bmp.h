@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArrayView>
 #include <optional>
+#include <string_view>
 
 #include "picture_reader/bmp_layout.h"
 #include "picture_reader/box_reducer.h"
@@ -19,12 +19,12 @@ namespace pellamy {
 // some alpha: all of them, at the speed of memory, for an opaque picture.
 // Never for a run-length encoded or indexed picture, which has no alpha
 // channel.
-bool StoresAlpha(QByteArrayView file, const BmpLayout& layout);
+bool StoresAlpha(std::string_view file, const BmpLayout& layout);
 
 // Decodes the rows into reducer, their alpha kept or (without keepAlpha)
 // every pixel opaque. kDamaged when a pixel names a colour past the table;
 // kStopped when progress says so.
-std::optional<LoadFailure> DecodeUncompressedBmp(QByteArrayView file, const BmpLayout& layout,
+std::optional<LoadFailure> DecodeUncompressedBmp(std::string_view file, const BmpLayout& layout,
                                                  bool keepAlpha, BoxReducer& reducer,
                                                  RowProgress& progress);
 

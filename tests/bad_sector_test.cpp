@@ -3,7 +3,7 @@
 // photo whole loads. (bench/run-bad-sectors tries many more sectors.)
 #include <QtTest>
 
-#include "picture_reader/load_picture.h"
+#include "picture_loading/load_picture.h"
 #include "tests/support/bad_sectors.h"
 
 using namespace pellamy;

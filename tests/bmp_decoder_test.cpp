@@ -5,6 +5,9 @@
 #include <limits>
 #include <thread>
 
+#include "picture_loading/finished_picture.h"
+#include "picture_loading/picture_load.h"
+#include "picture_loading/toolkit_types.h"
 #include "picture_reader/bit_field.h"
 #include "picture_reader/bmp_layout.h"
 #include "picture_reader/picture_limits.h"
@@ -229,8 +232,12 @@ QString Difference(const QImage& got, const QImage& want) {
   return {};
 }
 
+// The decoder's pixels as the toolkit's picture, not yet finished.
 PictureLoad Decode(const QByteArray& file, QSize neededSize, LoadControl& control) {
-  return DecodeBmp(file, ReadBmpLayout(file), neededSize, control);
+  DecodedPicture decoded =
+      DecodeBmp(BytesOf(file), ReadBmpLayout(BytesOf(file)), PictureSizeOf(neededSize), control);
+  if (decoded.failure) return PictureLoad::Refused(*decoded.failure);
+  return {ImageOf(std::move(decoded.pixels)), std::nullopt};
 }
 PictureLoad Decode(const QByteArray& file, QSize neededSize = kWhole) {
   LoadControl control;
@@ -436,7 +443,8 @@ class BmpDecoderTest : public QObject {
     const PictureLoad load = Decode(file, kNeeded);
     QCOMPARE(load.failure, std::nullopt);
     QCOMPARE(load.picture.size(), reduced);
-    QVERIFY(BmpDecodingBytes(ReadBmpLayout(file), kNeeded) >= load.picture.sizeInBytes());
+    QVERIFY(BmpDecodingBytes(ReadBmpLayout(BytesOf(file)), PictureSizeOf(kNeeded)) >=
+            load.picture.sizeInBytes());
   }
 
   // 22 x 13 down to at least 5 x 3: blocks of 4 x 4, the last column of
@@ -487,7 +495,7 @@ class BmpDecoderTest : public QObject {
     QFETCH(QByteArray, file);
     QFETCH(QSize, neededSize);
     QFETCH(bool, withinTheLimit);
-    const qint64 bytes = BmpDecodingBytes(ReadBmpLayout(file), neededSize);
+    const qint64 bytes = BmpDecodingBytes(ReadBmpLayout(BytesOf(file)), PictureSizeOf(neededSize));
     QVERIFY(bytes > 0);
     QCOMPARE(bytes < kMaxLoadBytes / 16, withinTheLimit);
   }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <thread>
 
+#include "picture_loading/toolkit_types.h"
 #include "picture_reader/jpeg_decoder.h"
 #include "picture_reader/jpeg_decoding_cost.h"
 #include "picture_reader/jpeg_structure.h"
@@ -54,9 +55,6 @@ class JpegDecodingTest : public QObject {
     QCOMPARE(ClassifyJpegWarning(code), kind);
   }
 
-  // A scan whose data runs from byte 1000 to byte 2000: stray bytes hide
-  // damage only when the decoder finished it with more than half its data
-  // unread, and never before a restart marker or a header segment.
   // Stray bytes inside a scan's data are damage unless they are zeros, the
   // padding encoders and scanners write; between header segments they are
   // never damage. The file: headers up to 1000, one scan's data from 1000
@@ -87,7 +85,7 @@ class JpegDecodingTest : public QObject {
     structure.scans.push_back({.blocks = 1000, .dataStart = 1000, .dataEnd = 2000});
     QByteArray file(2002, '\x3C');
     file.replace(markerAt - strayBytes, strayBytes, stray);
-    QCOMPARE(StrayBytesHideDamage(structure, file, markerAt, strayBytes), damage);
+    QCOMPARE(StrayBytesHideDamage(structure, BytesOf(file), markerAt, strayBytes), damage);
   }
 
   // Cost grows with the blocks and the bytes each scan decodes, a
@@ -96,7 +94,7 @@ class JpegDecodingTest : public QObject {
   // holding every coefficient, and more pixels made cost more.
   void decodingCostFollowsTheWorkLibjpegDoes() {
     JpegStructure one;
-    one.size = QSize(400, 400);
+    one.size = {400, 400};
     one.scans = {{.blocks = 2500, .dataStart = 0, .dataEnd = 10'000}};
     JpegStructure two = one;
     two.scans.push_back({.blocks = 2500, .dataStart = 20'000, .dataEnd = 30'000});
@@ -132,40 +130,42 @@ class JpegDecodingTest : public QObject {
     JpegEncoding encoding;
     encoding.arithmetic = arithmetic;
     const QByteArray file = EncodeJpeg(BlocksPicture(QSize(640, 480), 3, 3), encoding);
-    const JpegStructure structure = ReadJpegStructure(file);
+    const JpegStructure structure = ReadJpegStructure(BytesOf(file));
     LoadControl control;
-    QVERIFY(!DecodeJpeg(file, structure, {1}, 1 << 30, control).failure);
-    QCOMPARE(DecodeJpeg(file.left(file.size() / 3), structure, {1}, 1 << 30, control).failure,
-             std::optional(LoadFailure::kDamaged));
+    QVERIFY(!DecodeJpeg(BytesOf(file), structure, {1}, 1 << 30, control).failure);
+    QCOMPARE(
+        DecodeJpeg(BytesOf(file.left(file.size() / 3)), structure, {1}, 1 << 30, control).failure,
+        std::optional(LoadFailure::kDamaged));
   }
 
   // libjpeg holds a progressive file's coefficients in one of its virtual
   // arrays, which it refuses to make beyond the allowance.
   void libjpegKeepsToItsMemoryAllowance() {
     const QByteArray file = Progressive(QSize(1024, 1024));
-    const JpegStructure structure = ReadJpegStructure(file);
+    const JpegStructure structure = ReadJpegStructure(BytesOf(file));
     QVERIFY(structure.coefficientBytes > 0);
     LoadControl control;
     const qint64 plenty = 4 * structure.coefficientBytes;
-    QVERIFY(!DecodeJpeg(file, structure, {8}, plenty, control).failure);
-    QCOMPARE(DecodeJpeg(file, structure, {8}, structure.coefficientBytes / 2, control).failure,
-             std::optional(LoadFailure::kTooComplex));
+    QVERIFY(!DecodeJpeg(BytesOf(file), structure, {8}, plenty, control).failure);
+    QCOMPARE(
+        DecodeJpeg(BytesOf(file), structure, {8}, structure.coefficientBytes / 2, control).failure,
+        std::optional(LoadFailure::kTooComplex));
   }
 
   // A decode reports its progress up to the end, and a stop requested
   // before it starts, or on its way, ends it there.
   void aDecodeStopsWhenAsked() {
     const QByteArray file = Progressive(QSize(3000, 3000));
-    const JpegStructure structure = ReadJpegStructure(file);
+    const JpegStructure structure = ReadJpegStructure(BytesOf(file));
     LoadControl whole;
     whole.StartPart(1);
-    QVERIFY(!DecodeJpeg(file, structure, {8}, 1 << 30, whole).failure);
+    QVERIFY(!DecodeJpeg(BytesOf(file), structure, {8}, 1 << 30, whole).failure);
     QCOMPARE(whole.Done(), 1.0);
 
     LoadControl stopped;
     stopped.StartPart(1);
     stopped.RequestStop();
-    QCOMPARE(DecodeJpeg(file, structure, {8}, 1 << 30, stopped).failure,
+    QCOMPARE(DecodeJpeg(BytesOf(file), structure, {8}, 1 << 30, stopped).failure,
              std::optional(LoadFailure::kStopped));
     QCOMPARE(stopped.Done(), 0.0);
 
@@ -181,7 +181,7 @@ class JpegDecodingTest : public QObject {
       doneWhenAsked = midway.Done();
     });
     const std::optional<LoadFailure> failure =
-        DecodeJpeg(file, structure, {8}, 1 << 30, midway).failure;
+        DecodeJpeg(BytesOf(file), structure, {8}, 1 << 30, midway).failure;
     ended = true;
     stopper.join();
     QCOMPARE(failure, std::optional(LoadFailure::kStopped));

@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include "picture_loading/toolkit_types.h"
 #include "tests/support/jpeg_bytes.h"
 
 using namespace pellamy;
@@ -26,7 +27,7 @@ QByteArray Jpeg(int dataBytes, bool ended, int trailingBytes, const QByteArray& 
   return file;
 }
 
-JpegStructure Walk(const QByteArray& bytes) { return ReadJpegStructure(bytes); }
+JpegStructure Walk(const QByteArray& bytes) { return ReadJpegStructure(BytesOf(bytes)); }
 
 bool Refused(const QByteArray& bytes) { return Walk(bytes).refusal.has_value(); }
 
@@ -81,8 +82,8 @@ class JpegStructureTest : public QObject {
     QVERIFY(Walk(QByteArray(Jpeg(10, true, 0)).replace(3, 1, "\xC9")).arithmetic);
     const QByteArray exif = Segment(0xE1, QByteArray("Exif\0\0MM\0\x2A", 10));
     const QByteArray xmp = Segment(0xE1, "http://ns.example/xap/1.0/");
-    QCOMPARE(Walk(Jpeg(10, true, 0, xmp + exif)).exif, QByteArrayView("MM\0\x2A", 4));
-    QVERIFY(Walk(Jpeg(10, true, 0, xmp)).exif.isNull());
+    QCOMPARE(Walk(Jpeg(10, true, 0, xmp + exif)).exif, std::string_view("MM\0\x2A", 4));
+    QVERIFY(Walk(Jpeg(10, true, 0, xmp)).exif.data() == nullptr);
   }
 
   // Stuffed zeros and restart markers belong to the picture data; any
@@ -104,7 +105,7 @@ class JpegStructureTest : public QObject {
   void coefficientsAreCountedForMultiScanFiles() {
     const QByteArray baseline = "\xFF\xD8" + Frame(0xC0, true) + ScanHeader(true) + "\x55\xFF\xD9";
     const QByteArray progressive = QByteArray(baseline).replace(2, 2, "\xFF\xC2");
-    QCOMPARE(Walk(baseline).size, QSize(16, 16));
+    QVERIFY((Walk(baseline).size == PictureSize{16, 16}));
     QCOMPARE(Walk(baseline).coefficientBytes, qint64{0});
     QCOMPARE(Walk(progressive).coefficientBytes, qint64{6 * 128});
     QVERIFY(!Walk(progressive).refusal);

@@ -1,9 +1,10 @@
-#include "picture_reader/load_picture.h"
+#include "picture_loading/load_picture.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
+#include "picture_loading/toolkit_types.h"
 #include "picture_reader/picture_limits.h"
 #include "picture_reader/reduction_divisor.h"
 #include "pictures/pieces.h"
@@ -11,6 +12,7 @@
 #include "tests/support/jpeg_bytes.h"
 #include "tests/support/picked_files.h"
 #include "tests/support/picture_fixtures.h"
+#include "tests/support/real_loader.h"
 
 using namespace pellamy;
 using namespace pellamy::test_support;
@@ -20,9 +22,13 @@ namespace {
 // The board's 243 x 351 at a device pixel ratio of 2.
 constexpr QSize kNeeded(486, 702);
 
+// As the game loads a file: through the decoder process.
+PictureLoad Load(const QString& path, LoadControl& control) {
+  return RealLoader()->Load(path, kNeeded, control);
+}
 PictureLoad Load(const QString& path) {
   LoadControl control;
-  return LoadPicture(path, kNeeded, control);
+  return Load(path, control);
 }
 
 PictureLoad Decode(const QByteArray& file) {
@@ -64,7 +70,7 @@ class LoadPictureTest : public QObject {
     const QString path = dir.filePath(file.fileName);
     QVERIFY(MakeAt(file.contents, path));
     LoadControl control;
-    const PictureLoad first = LoadPicture(path, kNeeded, control);
+    const PictureLoad first = Load(path, control);
     VerifyOutcome(first, file);
     QVERIFY2(control.Done() <= file.mostWorkDone, qPrintable(QString::number(control.Done())));
     for (int run = 2; run <= 20; ++run) {
@@ -133,7 +139,7 @@ class LoadPictureTest : public QObject {
   void sizeLimits() {
     QFETCH(QSize, size);
     QFETCH(std::optional<LoadFailure>, refusal);
-    QCOMPARE(SizeRefusal(size), refusal);
+    QCOMPARE(SizeRefusal(PictureSizeOf(size)), refusal);
   }
 
   // Each side is divided by the largest power of two that still covers

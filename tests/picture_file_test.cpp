@@ -2,13 +2,14 @@
 // on those bytes. What happens to the file between the open and the read
 // (it is replaced, cut shorter, made longer) gives the picture as it was
 // or a refusal, never a mix.
-#include "picture_reader/picture_file.h"
+#include "picture_loading/picture_file.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 
-#include "picture_reader/load_picture.h"
+#include "picture_loading/load_picture.h"
+#include "picture_reader/whole_file.h"
 #include "tests/support/fixture_file.h"
 #include "tests/support/picture_fixtures.h"
 
@@ -78,12 +79,12 @@ class PictureFileTest : public QObject {
     change(path);
     FileBytes bytes;
     LoadControl control;
-    QCOMPARE(file.ReadAll(bytes, control), refusal);
+    QCOMPARE(ReadWholeFile(file.Descriptor(), file.Size(), bytes, control), refusal);
     if (refusal) {
       QVERIFY(bytes.IsEmpty());
       return;
     }
-    QCOMPARE(bytes.View(), bmp);
+    QCOMPARE(QByteArrayView(bytes.View()), bmp);
     QVERIFY(LooksLike(DecodePicture(bytes.View(), kPicture.size(), control).picture, kPicture));
   }
 
@@ -93,7 +94,8 @@ class PictureFileTest : public QObject {
     FileBytes bytes;
     LoadControl control;
     control.RequestStop();
-    QCOMPARE(file.ReadAll(bytes, control), std::optional(LoadFailure::kStopped));
+    QCOMPARE(ReadWholeFile(file.Descriptor(), file.Size(), bytes, control),
+             std::optional(LoadFailure::kStopped));
     QVERIFY(bytes.IsEmpty());
   }
 };

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "picture_reader/picture_load_threads.h"
+#include "picture_loading/picture_load_threads.h"
 
 class QDialog;
 class QWidget;

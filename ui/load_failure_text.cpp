@@ -33,6 +33,14 @@ QString Reason(LoadFailure failure) {
           "请用看图软件把它另存为普通的 JPEG 图片再试。");
     case LoadFailure::kStopped:
       return QStringLiteral("载入已取消。");
+    case LoadFailure::kMemoryHeld:
+      return QStringLiteral(
+          "之前取消的图片还卡在一个没有响应的磁盘上，占着游戏载入图片用的内存。"
+          "请等那个磁盘恢复响应后再试，或者换一张图片。");
+    case LoadFailure::kUnconfined:
+      return QStringLiteral(
+          "游戏只在一个受保护的独立进程里读取图片，但这台电脑不允许启动它"
+          "（系统不支持这种保护，或者游戏安装不完整）。为了安全，游戏不会直接读取这张图片。");
   }
   Q_UNREACHABLE();
 }

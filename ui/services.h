@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/uniform_source.h"
-#include "picture_reader/picture_load_threads.h"
+#include "picture_loading/picture_load_threads.h"
 #include "platform/file_chooser.h"
 #include "platform/message_box.h"
 #include "platform/url_opener.h"

@@ -10,8 +10,9 @@
 #include <utility>
 
 #include "bench/allocations/allocation_watch.h"
-#include "picture_reader/decoding_picture_loader.h"
-#include "picture_reader/picture_load_threads.h"
+#include "picture_loading/decoder_process_loader.h"
+#include "picture_loading/decoder_program.h"
+#include "picture_loading/picture_load_threads.h"
 #include "platform/clock_random.h"
 #include "platform/desktop_url_opener.h"
 #include "platform/qt_file_chooser.h"
@@ -33,7 +34,7 @@ struct Game {
   QtMessageBox messages;
   QtFileChooser files;
   DesktopUrlOpener urls;
-  PictureLoadThreads pictureLoads{std::make_shared<DecodingPictureLoader>()};
+  PictureLoadThreads pictureLoads{DecoderProcessLoader::ForProgram(DecoderProgram())};
   MainWindow window{{random, messages, files, urls, pictureLoads}};
 };
 

@@ -1,6 +1,6 @@
 #include "bench/loading/deal_work.h"
 
-#include "picture_reader/load_picture.h"
+#include "picture_loading/decoder_process_loader.h"
 #include "pictures/picture_scaling.h"
 #include "pictures/pieces.h"
 #include "ui/window_layout.h"
@@ -16,7 +16,8 @@ constexpr qreal kPixelRatio = 1;
 
 DealtPicture LoadAndDeal(const QString& path) {
   LoadControl control;
-  const PictureLoad load = LoadPicture(path, kBoardSize, control);
+  const PictureLoad load =
+      DecoderProcessLoader::ForProgram(PELLAMY_DECODER)->Load(path, kBoardSize, control);
   if (load.failure) return {load.failure, {}, {}};
   DealtPicture dealt;
   dealt.pieces = CutIntoPieces(load.picture, kCellSize, kPixelRatio);

@@ -12,10 +12,12 @@
 #include <ctime>
 #include <limits>
 
+#include "picture_loading/picture_file.h"
+#include "picture_loading/toolkit_types.h"
 #include "picture_reader/jpeg_decoder.h"
 #include "picture_reader/jpeg_decoding_cost.h"
 #include "picture_reader/jpeg_structure.h"
-#include "picture_reader/picture_file.h"
+#include "picture_reader/whole_file.h"
 #include "ui/window_layout.h"
 
 using namespace pellamy;
@@ -25,7 +27,7 @@ namespace {
 constexpr int kRuns = 3;
 constexpr double kLowestRatio = 0.5;
 constexpr double kHighestRatio = 2;
-constexpr qint64 kNoMemoryCap = qint64{1} << 40;
+constexpr std::int64_t kNoMemoryCap = std::int64_t{1} << 40;
 
 double ThreadMilliseconds() {
   timespec now;
@@ -35,8 +37,8 @@ double ThreadMilliseconds() {
 
 // The best of the runs, in milliseconds of processor time, or a negative
 // number when the file does not decode.
-double DecodingMilliseconds(QByteArrayView file, const JpegStructure& structure) {
-  const JpegReduction reduction = JpegReductionFor(structure.size, kBoardSize);
+double DecodingMilliseconds(std::string_view file, const JpegStructure& structure) {
+  const JpegReduction reduction = JpegReductionFor(structure.size, PictureSizeOf(kBoardSize));
   double best = std::numeric_limits<double>::max();
   for (int run = 0; run < kRuns; ++run) {
     LoadControl control;
@@ -48,10 +50,11 @@ double DecodingMilliseconds(QByteArrayView file, const JpegStructure& structure)
 }
 
 void PrintWork(const JpegStructure& structure) {
-  const JpegWork work = JpegDecodingWork(structure, JpegReductionFor(structure.size, kBoardSize));
+  const JpegWork work =
+      JpegDecodingWork(structure, JpegReductionFor(structure.size, PictureSizeOf(kBoardSize)));
   std::printf(" %d", int(structure.arithmetic));
-  for (const qint64 part : {work.sequentialBlocks, work.dataBytes, work.refiningBytes,
-                            work.coefficientBytes, work.scaledPixels}) {
+  for (const std::int64_t part : {work.sequentialBlocks, work.dataBytes, work.refiningBytes,
+                                  work.coefficientBytes, work.scaledPixels}) {
     std::printf(" %lld", static_cast<long long>(part));
   }
 }
@@ -65,14 +68,18 @@ int main(int argc, char* argv[]) {
               "decoding ms", "ratio");
   for (int i = work ? 2 : 1; i < argc; ++i) {
     const QString path = QString::fromLocal8Bit(argv[i]);
+    const PictureFile opened(path);
     FileBytes bytes;
     LoadControl reading;
-    if (PictureFile(path).ReadAll(bytes, reading)) continue;  // not a regular file
-    const QByteArrayView file = bytes.View();
+    if (opened.OpenFailure() || ReadWholeFile(opened.Descriptor(), opened.Size(), bytes, reading)) {
+      continue;  // not a regular file
+    }
+    const std::string_view file = bytes.View();
     const JpegStructure structure = ReadJpegStructure(file);
     if (structure.refusal) continue;
     const double estimate =
-        JpegDecodingCost(structure, JpegReductionFor(structure.size, kBoardSize)) / 1e6;
+        JpegDecodingCost(structure, JpegReductionFor(structure.size, PictureSizeOf(kBoardSize))) /
+        1e6;
     const double decoding = DecodingMilliseconds(file, structure);
     if (decoding < 0) continue;
     const double ratio = estimate / decoding;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "picture_reader/load_picture.h"
+#include "picture_loading/load_picture.h"
 #include "pictures/picture_scaling.h"
 #include "pictures/pieces.h"
 #include "ui/window_layout.h"

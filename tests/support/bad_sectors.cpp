@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 
+#include "picture_loading/toolkit_types.h"
 #include "picture_reader/jpeg_structure.h"
 
 namespace pellamy::test_support {
@@ -53,7 +54,7 @@ QImage PhotoScene() {
 }
 
 QByteArray WithBadSector(QByteArray jpeg, double share, Garbage garbage, quint32 seed) {
-  const JpegStructure structure = ReadJpegStructure(jpeg);
+  const JpegStructure structure = ReadJpegStructure(BytesOf(jpeg));
   const qint64 start = structure.scans.front().dataStart;
   const qint64 end = structure.scans.back().dataEnd;
   qint64 at = start + qint64(share * (end - start - kSectorBytes));

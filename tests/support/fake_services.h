@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "picture_reader/decoding_picture_loader.h"
-#include "picture_reader/picture_load_threads.h"
+#include "picture_loading/picture_load_threads.h"
+#include "tests/support/real_loader.h"
 #include "ui/services.h"
 
 namespace pellamy::test_support {
@@ -58,11 +58,10 @@ class RecordingUrlOpener final : public UrlOpener {
 };
 
 // A full set of fakes around the given random source. Pictures load for
-// real, each on a thread of its own, unless a test gives a loader of its
-// own.
+// real, through this build's decoder, each on a thread of its own, unless a test gives a loader of
+// its own.
 struct FakeServices {
-  explicit FakeServices(UniformSource& random, std::shared_ptr<PictureLoader> loader =
-                                                   std::make_shared<DecodingPictureLoader>())
+  explicit FakeServices(UniformSource& random, std::shared_ptr<PictureLoader> loader = RealLoader())
       : random(random), pictureLoads(std::move(loader)) {}
   Services AsServices() { return {random, messages, files, urls, pictureLoads}; }
 

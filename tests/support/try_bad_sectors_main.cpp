@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "picture_reader/load_picture.h"
+#include "picture_loading/load_picture.h"
 #include "tests/support/bad_sectors.h"
 
 using namespace pellamy;

@@ -1,8 +1,10 @@
-#include "picture_reader/picture_load_threads.h"
+#include "picture_loading/picture_load_threads.h"
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -39,22 +41,46 @@ PictureLoadThreads::~PictureLoadThreads() {
   shared_->ended.wait_for(lock, kStopWait, [this] { return shared_->running.empty(); });
 }
 
+// The job is listed before its thread can take it off the list (which
+// waits for the lock held here), and the list has room for it before the
+// thread starts, so nothing can fail between the two. A load that cannot
+// start ends at once, refused.
 void PictureLoadThreads::Start(std::shared_ptr<Job> job) {
-  const std::lock_guard lock(shared_->mutex);
-  shared_->running.push_back(job);
-  std::thread(Run, shared_, std::move(job)).detach();
+  try {
+    const std::lock_guard lock(shared_->mutex);
+    shared_->running.reserve(shared_->running.size() + 1);
+    std::thread(Run, shared_, job).detach();
+    shared_->running.push_back(job);
+  } catch (const std::exception&) {
+    Finish(*job, PictureLoad::Refused(LoadFailure::kTooLarge));
+  }
 }
 
 void PictureLoadThreads::Run(std::shared_ptr<Shared> shared, std::shared_ptr<Job> job) {
-  PictureLoad load = shared->loader->Load(job->path, job->neededSize, job->control);
-  {
-    const std::lock_guard result(job->mutex_);
-    job->result_ = std::move(load);
-  }
-  if (job->onDone) job->onDone();
+  Finish(*job, LoadOn(*shared->loader, *job));
   const std::lock_guard lock(shared->mutex);
   std::erase(shared->running, job);
   shared->ended.notify_all();
+}
+
+// A loader that runs out of memory, or fails in any way it did not
+// foresee, refuses the picture; it never ends the game.
+PictureLoad PictureLoadThreads::LoadOn(PictureLoader& loader, Job& job) {
+  try {
+    return loader.Load(job.path, job.neededSize, job.control);
+  } catch (const std::bad_alloc&) {
+    return PictureLoad::Refused(LoadFailure::kTooLarge);
+  } catch (const std::exception&) {
+    return PictureLoad::Refused(LoadFailure::kDamaged);
+  }
+}
+
+void PictureLoadThreads::Finish(Job& job, PictureLoad load) {
+  {
+    const std::lock_guard result(job.mutex_);
+    job.result_ = std::move(load);
+  }
+  if (job.onDone) job.onDone();
 }
 
 }  // namespace pellamy

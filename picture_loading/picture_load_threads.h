@@ -7,8 +7,8 @@
 #include <mutex>
 #include <optional>
 
+#include "picture_loading/picture_loader.h"
 #include "picture_reader/load_control.h"
-#include "picture_reader/picture_loader.h"
 
 namespace pellamy {
 
@@ -54,6 +54,8 @@ class PictureLoadThreads {
  private:
   struct Shared;
   static void Run(std::shared_ptr<Shared> shared, std::shared_ptr<Job> job);
+  static PictureLoad LoadOn(PictureLoader& loader, Job& job);
+  static void Finish(Job& job, PictureLoad load);
 
   std::shared_ptr<Shared> shared_;
 };

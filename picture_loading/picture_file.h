@@ -3,13 +3,11 @@
 #include <QString>
 #include <optional>
 
-#include "picture_reader/file_bytes.h"
-#include "picture_reader/load_control.h"
 #include "picture_reader/load_failure.h"
 
 namespace pellamy {
 
-// A picture file the player chose, opened for one read of all its bytes.
+// A picture file the player chose, opened for reading, to be handed on.
 //
 // Only a regular file of the player's is opened: a folder, a named pipe, a
 // socket, a device or a file of the system's own (under /proc or /sys, say)
@@ -29,13 +27,8 @@ class PictureFile {
   // Its size when it was opened.
   qint64 Size() const { return size_; }
 
-  // Reads the file, whole, into bytes: as many bytes as it had when it was
-  // opened, from the file that was opened, even if another has taken its
-  // name since. A file cut shorter meanwhile is kDamaged (it is being
-  // written or truncated), a failing read kCannotOpen, and a stop requested
-  // through control kStopped, and a file larger than the memory the system
-  // gives kTooLarge; nothing is left in bytes then.
-  std::optional<LoadFailure> ReadAll(FileBytes& bytes, LoadControl& control);
+  // The open file, or -1; it is closed when this goes.
+  int Descriptor() const { return descriptor_; }
 
  private:
   std::optional<LoadFailure> Open(const QString& path);

@@ -3,8 +3,8 @@
 #include <QSize>
 #include <QString>
 
+#include "picture_loading/picture_load.h"
 #include "picture_reader/load_control.h"
-#include "picture_reader/picture_load.h"
 
 namespace pellamy {
 

@@ -1,0 +1,93 @@
+#include "picture_decoder/confinement.h"
+
+#include <seccomp.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "picture_reader/decoder_launch.h"
+#include "picture_reader/picture_limits.h"
+
+namespace pellamy {
+namespace {
+
+// The decoder's own code, libraries, stack and heap bookkeeping, beyond
+// what the decode holds, in address space.
+constexpr std::int64_t kOwnAddressSpace = std::int64_t{64} << 20;
+
+// The decode's work is estimated from the file's headers and capped before
+// it starts; this backs the estimate where it falls short, at twice the
+// cap. The kernel sends SIGXCPU at the soft limit, SIGKILL a second later.
+constexpr rlim_t kCpuSeconds = rlim_t(2 * kMaxDecodingCost / 1'000'000'000);
+
+bool Limit(int resource, rlim_t soft, rlim_t hard) {
+  const rlimit limit{soft, hard};
+  return setrlimit(resource, &limit) == 0;
+}
+
+// Address space cannot be limited under AddressSanitizer, which reserves
+// terabytes of it for its shadow; the sanitized builds run without.
+bool LimitAddressSpace(std::int64_t budgetBytes) {
+#if defined(__SANITIZE_ADDRESS__)
+  (void)budgetBytes;
+  return true;
+#else
+  const rlim_t bytes = rlim_t(budgetBytes + kOwnAddressSpace);
+  return Limit(RLIMIT_AS, bytes, bytes);
+#endif
+}
+
+bool LimitResources(std::int64_t budgetBytes) {
+  return LimitAddressSpace(budgetBytes) && Limit(RLIMIT_CPU, kCpuSeconds, kCpuSeconds + 1) &&
+         Limit(RLIMIT_FSIZE, 0, 0) && Limit(RLIMIT_CORE, 0, 0) &&
+         Limit(RLIMIT_NOFILE, kDecoderDescriptors, kDecoderDescriptors);
+}
+
+[[noreturn]] void OutOfMemory() { _exit(kDecoderOutOfMemory); }
+
+// What decoding needs, and only that:
+// - reading the picture file (read, pread64), on its descriptor alone;
+// - writing reports (write), on the pipe's alone;
+// - memory (brk, mmap, munmap, mremap, madvise), never executable: the
+//   C library's allocator, libjpeg's, and the pixel buffer's mapping;
+// - ending (exit_group, and exit for the C library's last thread).
+bool AllowDecoding(scmp_filter_ctx filter) {
+  const auto allow = [filter](int call, auto... conditions) {
+    return seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, sizeof...(conditions), conditions...) ==
+           0;
+  };
+  const auto picture = SCMP_A0(SCMP_CMP_EQ, kPictureDescriptor);
+  const auto notExecutable = SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0);
+  return allow(SCMP_SYS(read), picture) && allow(SCMP_SYS(pread64), picture) &&
+         allow(SCMP_SYS(write), SCMP_A0(SCMP_CMP_EQ, kReportDescriptor)) && allow(SCMP_SYS(brk)) &&
+         allow(SCMP_SYS(mmap), notExecutable) && allow(SCMP_SYS(munmap)) &&
+         allow(SCMP_SYS(mremap)) && allow(SCMP_SYS(madvise)) && allow(SCMP_SYS(exit_group)) &&
+         allow(SCMP_SYS(exit));
+}
+
+// Anything else kills the whole process, as a crash would.
+bool FilterSystemCalls() {
+  scmp_filter_ctx filter = seccomp_init(SCMP_ACT_KILL_PROCESS);
+  if (!filter) return false;
+  const bool loaded = AllowDecoding(filter) && seccomp_load(filter) == 0;
+  seccomp_release(filter);
+  return loaded;
+}
+
+}  // namespace
+
+bool ConfineDecoder(long parent, std::int64_t budgetBytes) {
+  // The parent may have ended before the death signal was asked for.
+  if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) return false;
+  if (close_range(kDecoderDescriptors, ~0U, 0) != 0) return false;
+  std::set_new_handler(OutOfMemory);
+  return LimitResources(budgetBytes) && prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         FilterSystemCalls();
+}
+
+}  // namespace pellamy

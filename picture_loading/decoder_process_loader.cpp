@@ -1,0 +1,115 @@
+#include "picture_loading/decoder_process_loader.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include "picture_loading/decoder_process.h"
+#include "picture_loading/finished_picture.h"
+#include "picture_loading/picture_file.h"
+#include "picture_loading/pixel_buffer.h"
+#include "picture_loading/toolkit_types.h"
+#include "picture_reader/decoder_launch.h"
+#include "picture_reader/picture_limits.h"
+
+extern char** environ;
+
+namespace pellamy {
+namespace {
+
+// The decoder gets none of the game's environment but the sanitizers'
+// options, which the sanitized builds' tests set.
+std::vector<std::string> DecoderEnvironment() {
+  std::vector<std::string> kept;
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view text(*variable);
+    if (text.starts_with("ASAN_OPTIONS=") || text.starts_with("UBSAN_OPTIONS=")) {
+      kept.emplace_back(text);
+    }
+  }
+  return kept;
+}
+
+LoadFailure KilledBy(int signal) {
+  switch (signal) {
+    case SIGXCPU:
+      return LoadFailure::kTooComplex;
+    case SIGKILL:  // by the kernel, short of memory: the game sends it only to stop one
+      return LoadFailure::kTooLarge;
+    default:  // a crash, or a system call the filter does not allow
+      return LoadFailure::kDamaged;
+  }
+}
+
+// What the player is told of how the decoder ended; a picture comes only
+// from a decoder that said so and exited as it should.
+std::optional<LoadFailure> Verdict(const DecoderEnding& ending) {
+  using How = DecoderEnding::How;
+  switch (ending.how) {
+    case How::kStopped:
+      return LoadFailure::kStopped;
+    case How::kUnstarted:
+      return LoadFailure::kUnconfined;
+    case How::kMalformed:
+      return LoadFailure::kDamaged;
+    case How::kKilled:
+      return KilledBy(ending.code);
+    case How::kExited:
+      break;
+  }
+  if (ending.code == kDecoderOutOfMemory) return LoadFailure::kTooLarge;
+  if (ending.code != 0 || !ending.last) return LoadFailure::kDamaged;
+  if (ending.last->kind == DecoderReport::Kind::kRefusal) return ending.last->failure;
+  return std::nullopt;
+}
+
+// A refusal for want of memory or time while stopped decoders hold part of
+// the budget may be theirs, not the picture's.
+std::optional<LoadFailure> Blamed(std::optional<LoadFailure> failure, bool budgetShort) {
+  const bool wantsMore = failure == LoadFailure::kTooLarge || failure == LoadFailure::kTooComplex;
+  return wantsMore && budgetShort ? LoadFailure::kMemoryHeld : failure;
+}
+
+}  // namespace
+
+DecoderProcessLoader::DecoderProcessLoader(std::vector<std::string> command,
+                                           std::shared_ptr<DecoderMemory> memory)
+    : command_(std::move(command)), memory_(std::move(memory)) {}
+
+std::shared_ptr<DecoderProcessLoader> DecoderProcessLoader::ForProgram(std::string program) {
+  return std::make_shared<DecoderProcessLoader>(std::vector{std::move(program)},
+                                                std::make_shared<DecoderMemory>(kMaxLoadBytes));
+}
+
+PictureLoad DecoderProcessLoader::Load(const QString& path, QSize neededSize,
+                                       LoadControl& control) {
+  const PictureFile file(path);
+  if (const auto failure = file.OpenFailure()) return PictureLoad::Refused(*failure);
+  if (file.Size() == 0) return PictureLoad::Refused(LoadFailure::kEmpty);
+  if (file.Size() > kMaxPictureFileBytes) return PictureLoad::Refused(LoadFailure::kTooLarge);
+  const std::int64_t budget = memory_->Available();
+  const bool budgetShort = budget < memory_->BudgetBytes();
+  if (file.Size() > budget - kLeastDecodeBytes)
+    return PictureLoad::Refused(LoadFailure::kMemoryHeld);
+
+  const PictureSize needed = PictureSizeOf(neededSize);
+  PixelBuffer buffer(PixelBufferBytes(needed));
+  if (!buffer.IsValid()) return PictureLoad::Refused(LoadFailure::kTooLarge);
+  const DecoderLaunch launch{long(getpid()), file.Size(), needed, budget, buffer.Bytes()};
+  std::vector<std::string> command = command_;
+  for (std::string& argument : launch.Arguments()) command.push_back(std::move(argument));
+
+  control.StartPart(1);
+  DecoderProcess decoder(command, DecoderEnvironment(), file.Descriptor(), buffer.Descriptor());
+  const DecoderEnding ending = decoder.Watch(control);
+  if (ending.how == DecoderEnding::How::kStopped || ending.how == DecoderEnding::How::kMalformed) {
+    memory_->Abandon(decoder.TakeProcess(), decoder.Id());
+  }
+  if (const auto failure = Blamed(Verdict(ending), budgetShort))
+    return PictureLoad::Refused(*failure);
+  const DecoderReport& picture = *ending.last;
+  QImage stored = buffer.Picture(picture.size, picture.hasAlpha);
+  if (stored.isNull()) return PictureLoad::Refused(LoadFailure::kDamaged);
+  return FinishedPicture(std::move(stored), picture.orientation, neededSize);
+}
+
+}  // namespace pellamy
