@@ -19,6 +19,9 @@ namespace {
 // How often a load waiting for its decoder looks for a request to stop;
 // the player never waits longer for 取消 to take.
 constexpr int kStopCheckMilliseconds = 20;
+// How long a killed decoder is given to end before it is left to end when
+// it can: a kill takes effect at once, but for a read the kernel holds.
+constexpr int kKillWaitMilliseconds = 100;
 
 // A copy of descriptor numbered above those the decoder gets, so that
 // putting the three in their places never overwrites one not yet placed.
@@ -161,6 +164,12 @@ DecoderEnding DecoderProcess::Ended(std::optional<DecoderReport> last) {
 
 DecoderEnding DecoderProcess::Killed(DecoderEnding::How how) {
   Kill(process_.Get());
+  pollfd ended{process_.Get(), POLLIN, 0};
+  if (poll(&ended, 1, kKillWaitMilliseconds) == 1) {
+    siginfo_t ending{};
+    waitid(P_PIDFD, id_t(process_.Get()), &ending, WEXITED);
+    process_.Reset();
+  }
   return {how, SIGKILL, std::nullopt};
 }
 

@@ -43,12 +43,15 @@ class DecoderProcess {
   DecoderProcess& operator=(const DecoderProcess&) = delete;
 
   // Relays its progress to control until it ends, or until control asks
-  // for a stop (then it is killed at once, and left unreaped: a process
-  // stuck in a read of a disk that stopped answering ends only when the
-  // read returns).
+  // for a stop, or it sends what no decoder would: then it is killed at
+  // once, and left unreaped if it does not end within a tenth of a second
+  // (a process stuck in a read of a disk that stopped answering ends only
+  // when the read returns).
   DecoderEnding Watch(LoadControl& control);
 
-  // After a stop: its pidfd, for whoever waits for it to end.
+  // Whether it was killed and has not been seen to end; then its pidfd,
+  // for whoever waits for it to end.
+  bool IsLeftRunning() const { return process_.IsOpen(); }
   UniqueDescriptor TakeProcess() { return std::move(process_); }
   pid_t Id() const { return id_; }
 

@@ -101,9 +101,7 @@ PictureLoad DecoderProcessLoader::Load(const QString& path, QSize neededSize,
   control.StartPart(1);
   DecoderProcess decoder(command, DecoderEnvironment(), file.Descriptor(), buffer.Descriptor());
   const DecoderEnding ending = decoder.Watch(control);
-  if (ending.how == DecoderEnding::How::kStopped || ending.how == DecoderEnding::How::kMalformed) {
-    memory_->Abandon(decoder.TakeProcess(), decoder.Id());
-  }
+  if (decoder.IsLeftRunning()) memory_->Abandon(decoder.TakeProcess(), decoder.Id());
   if (const auto failure = Blamed(Verdict(ending), budgetShort))
     return PictureLoad::Refused(*failure);
   const DecoderReport& picture = *ending.last;
