@@ -4,9 +4,13 @@
 // on purpose; the real one runs with its filter on.
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -81,6 +85,45 @@ class BackgroundLoad {
  private:
   PictureLoadThreads threads_;
   std::shared_ptr<PictureLoadThreads::Job> job_;
+};
+
+// Fails as a loader may in a way it did not foresee.
+class ThrowingLoader final : public PictureLoader {
+ public:
+  PictureLoad Load(const QString&, QSize, LoadControl&) override { throw std::bad_alloc(); }
+};
+
+// A child process holding bytes of touched memory until it is killed,
+// which it is when this goes, whatever the test found.
+class MemoryHolder {
+ public:
+  explicit MemoryHolder(std::size_t bytes) {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    id_ = fork();
+    if (id_ == 0) Hold(bytes, ready[1]);
+    char byte;
+    if (read(ready[0], &byte, 1) != 1) id_ = -1;
+    close(ready[0]);
+    close(ready[1]);
+  }
+  ~MemoryHolder() {
+    if (id_ <= 0) return;
+    kill(id_, SIGKILL);
+    waitpid(id_, nullptr, 0);
+  }
+
+  pid_t Id() const { return id_; }
+
+ private:
+  [[noreturn]] static void Hold(std::size_t bytes, int ready) {
+    static char* volatile held = static_cast<char*>(std::malloc(bytes));
+    std::memset(held, 1, bytes);
+    if (write(ready, "r", 1) != 1) _exit(1);
+    for (;;) pause();
+  }
+
+  pid_t id_ = -1;
 };
 
 }  // namespace
@@ -169,6 +212,28 @@ class DecoderProcessTest : public QObject {
                                                "/memfd:pellamy-pixels (deleted)", "pipe"}));
     load.Stop();
     QVERIFY(load.Result());
+  }
+
+  // A loader's failure it did not foresee refuses the picture, and the
+  // game goes on.
+  void aLoaderThatThrowsRefusesThePicture() {
+    BackgroundLoad load(std::make_shared<ThrowingLoader>(), Path());
+    const std::optional<PictureLoad> result = load.Result();
+    QVERIFY(result);
+    QCOMPARE(result->failure, std::optional(LoadFailure::kTooLarge));
+  }
+
+  // What a stopped decoder still holds, stuck where no kill reaches it, is
+  // not there for the next until it ends; then all of it is.
+  void stoppedDecodersThatHaveNotEndedKeepTheirMemory() {
+    constexpr std::size_t kHeld = std::size_t{64} << 20;
+    const MemoryHolder stuck(kHeld);
+    QVERIFY(stuck.Id() > 0);
+    DecoderMemory memory(kMaxLoadBytes);
+    memory.Abandon(UniqueDescriptor(int(syscall(SYS_pidfd_open, stuck.Id(), 0))), stuck.Id());
+    QVERIFY(memory.Available() <= kMaxLoadBytes - std::int64_t{kHeld});
+    QCOMPARE(kill(stuck.Id(), SIGKILL), 0);
+    QTRY_COMPARE(memory.Available(), kMaxLoadBytes);
   }
 
   // A decoder that cannot be started is a decoder that cannot be

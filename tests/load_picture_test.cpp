@@ -1,10 +1,17 @@
 #include "picture_loading/load_picture.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
+#include "picture_loading/finished_picture.h"
 #include "picture_loading/toolkit_types.h"
+#include "picture_reader/decode_picture.h"
+#include "picture_reader/jpeg_decoder.h"
 #include "picture_reader/picture_limits.h"
 #include "picture_reader/reduction_divisor.h"
 #include "pictures/pieces.h"
@@ -21,6 +28,17 @@ namespace {
 
 // The board's 243 x 351 at a device pixel ratio of 2.
 constexpr QSize kNeeded(486, 702);
+
+// The bytes of address space this process has mapped.
+rlim_t AddressSpaceInUse() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmSize:"))
+      return rlim_t(line.mid(7).trimmed().split(' ')[0].toLongLong()) << 10;
+  }
+  return 0;
+}
 
 // As the game loads a file: through the decoder process.
 PictureLoad Load(const QString& path, LoadControl& control) {
@@ -238,6 +256,43 @@ class LoadPictureTest : public QObject {
       QVERIFY2(AboutTheSame(centre, BlockColour(piece)),
                qPrintable(QString("piece %1").arg(piece)));
     }
+  }
+
+  // libjpeg reads a memory allowance of zero as no limit at all: a budget
+  // that leaves it nothing refuses the picture, and a byte more decodes it.
+  void aBudgetThatLeavesLibjpegNothingRefusesThePicture() {
+    const QByteArray file = Encoded(BlocksPicture(QSize(640, 480), 3, 3), "jpeg");
+    const PictureSize needed = PictureSizeOf(kNeeded);
+    const PictureSize size{640, 480};
+    const std::int64_t spent =
+        file.size() + 2 * JpegDecodingBytes(size, JpegReductionFor(size, needed));
+    LoadControl control;
+    QCOMPARE(DecodePictureFile(BytesOf(file), needed, spent, control).failure,
+             std::optional(LoadFailure::kTooComplex));
+    QCOMPARE(DecodePictureFile(BytesOf(file), needed, spent + 1, control).failure, std::nullopt);
+  }
+
+  // With no memory for the turned copy, the picture is refused as too
+  // large, never handed on empty. Tried in a child process whose address
+  // space ends short of the copy, which is larger than the C library's
+  // arenas reserve ahead, so that it must be mapped anew.
+  void aPictureWithNoRoomToTurnIsRefused() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer cannot run under an address-space limit");
+#endif
+    QImage stored(6000, 4000, QImage::Format_RGB32);
+    stored.fill(Qt::darkCyan);
+    const pid_t child = fork();
+    if (child == 0) {
+      const rlimit limit{AddressSpaceInUse() + (16 << 20), RLIM_INFINITY};
+      setrlimit(RLIMIT_AS, &limit);
+      const PictureLoad load = FinishedPicture(stored, 6, QSize(6000, 6000));
+      _exit(load.failure == LoadFailure::kTooLarge && load.picture.isNull() ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
   }
 };
 
