@@ -6,8 +6,14 @@
 
 fail() { echo "$*" >&2; exit 1; }
 
-# Whether a process has ended: gone, or a zombie its parent has yet to reap.
-ended() { [ ! -e "/proc/$1" ] || [ "$(sed 's/.*) //' "/proc/$1/stat" | cut -d' ' -f1)" = Z ]; }
+# Whether a process has ended: gone, or a zombie its parent has yet to reap
+# with no thread left. (A main thread that has ended leaves a zombie too
+# while other threads of the process still run.)
+ended() {
+  [ ! -e "/proc/$1" ] && return 0
+  local tasks=("/proc/$1/task"/*)
+  [ "${#tasks[@]}" -le 1 ] && [ "$(sed 's/.*) //' "/proc/$1/stat" | cut -d' ' -f1)" = Z ]
+}
 
 # Waits for a child of this script to end and returns its status; fails
 # when it goes on for 20 seconds.
