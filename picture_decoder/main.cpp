@@ -4,6 +4,7 @@
 // and the report pipe open at the descriptors decoder_launch.h names, and
 // the launch on its command line.
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -42,14 +43,17 @@ DecoderReport Decode(const DecoderLaunch& launch, ReportPipe& pipe) {
 
 }  // namespace
 
+// Once its last report is sent, the decoder ends at once: the system takes
+// back all it holds, and nothing is left to run at exit, under the filter
+// (a sanitized build's leak check would need calls the filter forbids).
 int main(int argc, char** argv) {
   const auto launch = ParseDecoderLaunch(std::vector<std::string>(argv + 1, argv + argc));
   if (!launch) return 2;
   ReportPipe pipe;
   if (!ConfineDecoder(launch->parent, launch->budgetBytes)) {
     pipe.Send(DecoderReport::Refusal(LoadFailure::kUnconfined));
-    return 0;
+    _exit(0);
   }
   pipe.Send(Decode(*launch, pipe));
-  return 0;
+  _exit(0);
 }

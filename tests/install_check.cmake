@@ -10,6 +10,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PR
 set(app_id org.example.pellamy)
 set(expected
   bin/pellamy
+  libexec/pellamy/pellamy-decoder
   share/applications/${app_id}.desktop
   share/metainfo/${app_id}.metainfo.xml
   share/icons/hicolor/16x16/apps/${app_id}.png

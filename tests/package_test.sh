@@ -33,7 +33,7 @@ for line in "Package: pellamy" "Version: $version" "Section: games" "Architectur
   grep -qxF "$line" <<<"$control" || fail "control lacks '$line':"$'\n'"$control"
 done
 depends=$(dpkg-deb --field "$deb" Depends)
-for package in libqt6gui6 libqt6widgets6 libc6 fonts-noto-cjk qt6-translations-l10n; do
+for package in libqt6gui6 libqt6widgets6 libc6 libseccomp2 fonts-noto-cjk qt6-translations-l10n; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 suggests=$(dpkg-deb --field "$deb" Suggests)
@@ -41,6 +41,7 @@ suggests=$(dpkg-deb --field "$deb" Suggests)
 
 dpkg-deb -x "$deb" "$work/root"
 expected="/usr/games/pellamy
+/usr/libexec/pellamy/pellamy-decoder
 /usr/share/applications/org.example.pellamy.desktop
 /usr/share/doc/pellamy/changelog.gz
 /usr/share/doc/pellamy/copyright
@@ -56,6 +57,7 @@ listed=$(cd "$work/root" && find . -type f -o -type l | sed 's/^\.//' | LC_ALL=C
 # What dpkg-buildflags hardens. Debian 12's has no control-flow protection
 # to turn on, which hardening-check would look for too.
 hardening-check --nocfprotection "$work/root/usr/games/pellamy"
+hardening-check --nocfprotection "$work/root/usr/libexec/pellamy/pellamy-decoder"
 
 grep -qx "Exec=/usr/games/pellamy" "$work/root/usr/share/applications/org.example.pellamy.desktop" ||
   fail "the menu entry does not start /usr/games/pellamy"

@@ -80,5 +80,5 @@ int main(int argc, char** argv) {
   }
   pipe.Progressed(0.25);
   kBehaviours.at(mode)(*launch, pipe);
-  return 0;
+  _exit(0);
 }
