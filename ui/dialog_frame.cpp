@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "pictures/picture_scaling.h"
+#include "ui/fixed_window_size.h"
 
 namespace pellamy {
 namespace {
@@ -39,7 +40,7 @@ void SetUpFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize)
                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   dialog.setWindowTitle(caption);
   dialog.setWindowIcon(DialogIcon());
-  dialog.setFixedSize(clientSize);
+  FixWindowSize(dialog, clientSize);
   dialog.installEventFilter(new IgnoreEscape(&dialog));
   if (const QWidget* owner = dialog.parentWidget()) {
     dialog.move(owner->geometry().center() - dialog.rect().center());

@@ -13,6 +13,7 @@
 #include "ui/cell_accessibility.h"
 #include "ui/completion_text.h"
 #include "ui/first_move_hint.h"
+#include "ui/fixed_window_size.h"
 #include "ui/image_view.h"
 #include "ui/picture_button.h"
 #include "ui/settings_dialog.h"
@@ -58,7 +59,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
       dealtPicture_(store_.Current()) {
   setWindowTitle(QStringLiteral("Tilvane 拼拼图"));
   setWindowIcon(AppIcon());
-  setFixedSize(kMainWindowSize);
+  FixWindowSize(*this, kMainWindowSize);
   CreateCells();
   CreateCommands();
   DealFirstGame();
