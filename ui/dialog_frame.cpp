@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 
 #include "pictures/picture_scaling.h"
-#include "ui/fixed_window_size.h"
 
 namespace pellamy {
 namespace {
@@ -40,7 +39,7 @@ void SetUpFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize)
                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   dialog.setWindowTitle(caption);
   dialog.setWindowIcon(DialogIcon());
-  FixWindowSize(dialog, clientSize);
+  dialog.setFixedSize(clientSize);
   dialog.installEventFilter(new IgnoreEscape(&dialog));
   if (const QWidget* owner = dialog.parentWidget()) {
     dialog.move(owner->geometry().center() - dialog.rect().center());

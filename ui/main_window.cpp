@@ -13,7 +13,6 @@
 #include "ui/cell_accessibility.h"
 #include "ui/completion_text.h"
 #include "ui/first_move_hint.h"
-#include "ui/fixed_window_size.h"
 #include "ui/image_view.h"
 #include "ui/picture_button.h"
 #include "ui/settings_dialog.h"
@@ -59,7 +58,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
       dealtPicture_(store_.Current()) {
   setWindowTitle(QStringLiteral("Tilvane 拼拼图"));
   setWindowIcon(AppIcon());
-  FixWindowSize(*this, kMainWindowSize);
+  setFixedSize(kMainWindowSize);
   CreateCells();
   CreateCommands();
   DealFirstGame();
