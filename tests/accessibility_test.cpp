@@ -302,6 +302,8 @@ class AccessibilityTest : public QObject {
     QVERIFY(game.fakes.messages.shown.empty());
   }
 
+  // The preview says which picture it shows, and 载入…, where the keyboard
+  // comes back after a load, says what loaded.
   void theSettingsPreviewSaysWhichPictureItShows() {
     QTemporaryDir folder;
     QImage photo(60, 90, QImage::Format_RGB32);
@@ -318,8 +320,10 @@ class AccessibilityTest : public QObject {
 
     Find<QCheckBox>(dialog, "Checkload")->click();
     QCOMPARE(Said(preview, QAccessible::Description), QString("还没有载入图片"));
-    Find<QPushButton>(dialog, "cmnLP")->click();
+    auto* load = Find<QPushButton>(dialog, "cmnLP");
+    load->click();
     QCOMPARE(Said(preview, QAccessible::Description), QString("载入的图片：我的照片.jpg"));
+    QCOMPARE(Said(load, QAccessible::Description), QString("载入的图片：我的照片.jpg"));
   }
 };
 
