@@ -11,6 +11,7 @@
 #include "platform/clock_random.h"
 #include "platform/command_line.h"
 #include "platform/desktop_url_opener.h"
+#include "platform/fixed_windows_on_wayland.h"
 #include "platform/qt_application.h"
 #include "platform/qt_file_chooser.h"
 #include "platform/qt_message_box.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
   pellamy::PreventSessionBusAutolaunch();
   app->setDesktopFileName(QStringLiteral("org.example.pellamy"));
   pellamy::InstallChineseUi(*app);
+  pellamy::LetFixedWindowsBeMaximisedOnWayland(*app);
   if (const QStringList missing = pellamy::MakeBuiltInPictures().MissingKeys();
       !missing.isEmpty()) {
     std::fprintf(stderr, "pellamy: this build lacks its built-in pictures (%s)\n",

@@ -4,8 +4,18 @@
 #include <cassert>
 
 namespace pellamy {
+namespace {
 
-Board::Board() : Board(Cells{8, 7, 6, 5, 4, 3, 2, 1, 0, kEmpty}) {}
+Cells SolvedCells() {
+  Cells cells{};
+  for (int cell = 0; cell < kGridCells; ++cell) cells[cell] = HomePiece(cell);
+  cells[kExtraCell] = kEmpty;
+  return cells;
+}
+
+}  // namespace
+
+Board::Board() : Board(SolvedCells()) {}
 
 Board::Board(const Cells& cells) : cells_(cells) {}
 

@@ -7,12 +7,6 @@
 
 namespace pellamy {
 
-// Piece k is the k-th ninth of the picture, row by row from the top-left, so
-// piece k belongs in cell 8 - k and the solved grid shows the whole picture.
-constexpr int HomeCell(int piece) { return 8 - piece; }
-// The piece that belongs in one of cells 0-8.
-constexpr int HomePiece(int cell) { return 8 - cell; }
-
 // Which piece lies in each of cells 0-8 after a deal; cell 9 starts empty.
 using Arrangement = std::array<int, kGridCells>;
 // Which piece lies in each of the ten cells, kEmpty for none.

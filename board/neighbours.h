@@ -4,19 +4,9 @@
 #include <array>
 #include <initializer_list>
 
-namespace pellamy {
+#include "board/board_shape.h"
 
-// Ten cells: nine in a 3 x 3 grid and an extra parking cell beside the
-// bottom-right one. The cells are numbered against the reading order of the
-// picture: cell 8 is top-left, cell 0 bottom-right, and cell 9 lies right of
-// cell 0.
-//
-//     8 7 6
-//     5 4 3
-//     2 1 0 9
-inline constexpr int kCellCount = 10;
-inline constexpr int kGridCells = 9;
-inline constexpr int kExtraCell = 9;
+namespace pellamy {
 
 // The cells beside one cell, in the order a click on it tries them.
 class Neighbours {
@@ -50,16 +40,26 @@ inline constexpr std::array<Neighbours, kCellCount> kNeighbours = {{
     {0},           // cell 9
 }};
 
-// Being beside each other goes both ways.
-constexpr bool NeighboursAreMutual() {
+constexpr bool ShareASide(int cell, int other) {
+  const CellPlace a = PlaceOf(cell);
+  const CellPlace b = PlaceOf(other);
+  const int rows = a.row > b.row ? a.row - b.row : b.row - a.row;
+  const int columns = a.column > b.column ? a.column - b.column : b.column - a.column;
+  return rows + columns == 1;
+}
+
+// The table lists, for every cell, exactly the cells that share a side
+// with it on the board.
+constexpr bool NeighboursFollowTheBoard() {
   for (int cell = 0; cell < kCellCount; ++cell) {
-    for (int other : kNeighbours[cell]) {
-      const Neighbours& back = kNeighbours[other];
-      if (std::find(back.begin(), back.end(), cell) == back.end()) return false;
+    const Neighbours& listed = kNeighbours[cell];
+    for (int other = 0; other < kCellCount; ++other) {
+      const bool isListed = std::find(listed.begin(), listed.end(), other) != listed.end();
+      if (isListed != ShareASide(cell, other)) return false;
     }
   }
   return true;
 }
-static_assert(NeighboursAreMutual());
+static_assert(NeighboursFollowTheBoard());
 
 }  // namespace pellamy

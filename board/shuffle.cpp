@@ -7,16 +7,21 @@
 namespace pellamy {
 namespace {
 
-// v = floor(u * 8 + 1) in single precision. The largest float below 1 makes
-// the sum round up to exactly 9, a cell outside the grid; that draw counts as
-// a miss like a repeat, which keeps every cell 1-8 equally likely.
+// The last piece starts at home in cell 0; the others are drawn into the
+// grid's other cells, 1 to kDrawn.
+constexpr int kDrawn = kGridCells - 1;
+
+// v = floor(u * kDrawn + 1) in single precision. The largest float below 1
+// makes the sum round up to exactly kDrawn + 1, a cell outside the grid;
+// that draw counts as a miss like a repeat, which keeps every drawn cell
+// equally likely.
 int DrawCell(UniformSource& random) {
   const float u = random.Next();
-  return static_cast<int>(std::floor(u * 8.0f + 1.0f));
+  return static_cast<int>(std::floor(u * float(kDrawn) + 1.0f));
 }
 
 bool IsAcceptable(int cell, const int* taken, const int* takenEnd) {
-  return cell >= 1 && cell <= 8 && std::find(taken, takenEnd, cell) == takenEnd;
+  return cell >= 1 && cell <= kDrawn && std::find(taken, takenEnd, cell) == takenEnd;
 }
 
 }  // namespace
@@ -31,8 +36,8 @@ bool IsAcceptable(int cell, const int* taken, const int* takenEnd) {
 // even one, so the solvable deals stay uniformly likely.
 Arrangement Shuffle(UniformSource& random) {
   // order[i] is the cell that receives piece i, drawn without repeats.
-  int order[8];
-  for (int piece = 0; piece < 8; ++piece) {
+  int order[kDrawn];
+  for (int piece = 0; piece < kDrawn; ++piece) {
     int cell;
     do {
       cell = DrawCell(random);
@@ -41,8 +46,8 @@ Arrangement Shuffle(UniformSource& random) {
   }
 
   Arrangement pieces{};
-  pieces[0] = 8;
-  for (int piece = 0; piece < 8; ++piece) pieces[order[piece]] = piece;
+  pieces[0] = HomePiece(0);
+  for (int piece = 0; piece < kDrawn; ++piece) pieces[order[piece]] = piece;
   if (!IsSolvableDeal(pieces)) std::swap(pieces[1], pieces[2]);
   return pieces;
 }

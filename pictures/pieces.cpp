@@ -3,11 +3,6 @@
 #include "pictures/picture_scaling.h"
 
 namespace pellamy {
-namespace {
-
-constexpr int kSide = 3;  // pieces across and down
-
-}  // namespace
 
 QSize PieceGridPixels(QSize pieceSize, qreal devicePixelRatio) {
   return PixelsForView(pieceSize, devicePixelRatio) * kSide;

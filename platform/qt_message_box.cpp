@@ -6,9 +6,14 @@
 
 namespace pellamy {
 
+// A screen reader that is still busy with what opened the box may miss the
+// box's opening and say only the button the keyboard is on; the button's
+// description then carries the text, so it is heard all the same.
 void QtMessageBox::Show(QWidget* owner, const QString& text, const QString& title) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
-  box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain button, as in the box itself
+  QAbstractButton* ok = box.button(QMessageBox::Ok);
+  ok->setIcon(QIcon());  // a plain button, as in the box itself
+  ok->setAccessibleDescription(text);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

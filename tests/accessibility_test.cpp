@@ -5,8 +5,6 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "board/board_text.h"
-#include "board/solver.h"
 #include "tests/support/accessibility_events.h"
 #include "tests/support/click.h"
 #include "tests/support/deal_draws.h"
@@ -15,6 +13,8 @@
 #include "tests/support/opened_game.h"
 #include "tests/support/test_random.h"
 #include "tests/support/while_modal.h"
+#include "tools/board/board_text.h"
+#include "tools/board/solver.h"
 #include "ui/cell_accessibility.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
@@ -114,7 +114,8 @@ class AccessibilityTest : public QObject {
     QTest::newRow("centre") << 4 << "第2行第2列，图块5";
     QTest::newRow("top-right") << 6 << "第1行第3列，图块3";
     QTest::newRow("bottom-right") << 0 << "第3行第3列，图块9";
-    QTest::newRow("parking cell") << 9 << "停放格，空格";
+    QTest::newRow("parking cell")
+        << 9 << "停放格，空格。点击右下角的图块，把它移进停放格，棋盘里就空出一格。";
   }
   void cellsAreNamedByPlaceAndPiece() {
     QFETCH(int, cell);
@@ -126,8 +127,8 @@ class AccessibilityTest : public QObject {
   }
 
   // Names and descriptions follow the pieces through a move, the win and a
-  // new deal; the empty parking cell of a board in play explains the move
-  // into it.
+  // new deal; the name of the empty parking cell of a board in play explains
+  // the move into it, where a screen reader's review reads it.
   void cellsFollowEveryMoveAndDeal() {
     const QString hint = "点击右下角的图块，把它移进停放格，棋盘里就空出一格。";
     OpenedGame game(kSolvedDeal);
@@ -135,7 +136,8 @@ class AccessibilityTest : public QObject {
     QWidget* bottomRight = game.window.CellView(0);
     QWidget* parking = game.window.CellView(9);
     QCOMPARE(Said(game.window.CellView(8), QAccessible::Description), QString("图块 1"));
-    QCOMPARE(Said(parking, QAccessible::Description), "空格。" + hint);
+    QCOMPARE(Said(parking, QAccessible::Name), "停放格，空格。" + hint);
+    QCOMPARE(Said(parking, QAccessible::Description), QString("空格"));
 
     Click(bottomRight);
     QCOMPARE(Said(bottomRight, QAccessible::Name), QString("第3行第3列，空格"));
@@ -146,11 +148,12 @@ class AccessibilityTest : public QObject {
     Click(parking);
     QCOMPARE(Said(bottomRight, QAccessible::Name), QString("第3行第3列，图块9"));
     QCOMPARE(Said(bottomRight, QAccessible::Description), QString("图块 9，拼图已完成"));
+    QCOMPARE(Said(parking, QAccessible::Name), QString("停放格，空格"));
     QCOMPARE(Said(parking, QAccessible::Description), QString("空格，拼图已完成"));
 
     FindButton(game.window, "新游戏(&S)")->click();
     QCOMPARE(Said(bottomRight, QAccessible::Description), QString("图块 9"));
-    QCOMPARE(Said(parking, QAccessible::Description), "空格。" + hint);
+    QCOMPARE(Said(parking, QAccessible::Name), "停放格，空格。" + hint);
   }
 
   // The cells are push buttons whose one action is pressing: they take no
@@ -299,6 +302,8 @@ class AccessibilityTest : public QObject {
     QVERIFY(game.fakes.messages.shown.empty());
   }
 
+  // The preview says which picture it shows, and 载入…, where the keyboard
+  // comes back after a load, says what loaded.
   void theSettingsPreviewSaysWhichPictureItShows() {
     QTemporaryDir folder;
     QImage photo(60, 90, QImage::Format_RGB32);
@@ -315,8 +320,10 @@ class AccessibilityTest : public QObject {
 
     Find<QCheckBox>(dialog, "Checkload")->click();
     QCOMPARE(Said(preview, QAccessible::Description), QString("还没有载入图片"));
-    Find<QPushButton>(dialog, "cmnLP")->click();
+    auto* load = Find<QPushButton>(dialog, "cmnLP");
+    load->click();
     QCOMPARE(Said(preview, QAccessible::Description), QString("载入的图片：我的照片.jpg"));
+    QCOMPARE(Said(load, QAccessible::Description), QString("载入的图片：我的照片.jpg"));
   }
 };
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "board/board.h"
-#include "board/board_text.h"
+#include "tools/board/board_text.h"
 
 namespace pellamy {
 namespace {

@@ -23,11 +23,11 @@ class ChineseUiTest : public QObject {
   }
 
   // The completion box: the text, the title, no icon, and Qt's own OK button
-  // in Chinese.
+  // in Chinese, which carries the text for a screen reader too.
   void messageBoxHasOnlyAChineseOkButtonAndNoIcon() {
     QWidget owner;
     owner.show();
-    QString buttonText, title, text;
+    QString buttonText, buttonDescription, title, text;
     QMessageBox::Icon icon = QMessageBox::Warning;
     int buttons = 0;
     bool buttonHasNoIcon = false;
@@ -37,6 +37,7 @@ class ChineseUiTest : public QObject {
       buttons = box->buttons().size();
       buttonText = box->buttons().value(0)->text();
       buttonHasNoIcon = box->buttons().value(0)->icon().isNull();
+      buttonDescription = box->buttons().value(0)->accessibleDescription();
       title = box->windowTitle();
       text = box->text();
       icon = box->icon();
@@ -49,6 +50,7 @@ class ChineseUiTest : public QObject {
     QCOMPARE(text, QString("谢谢你，英雄救美。"));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QVERIFY2(buttonHasNoIcon, "the OK button shows no icon either");
+    QCOMPARE(buttonDescription, text);
   }
 };
 

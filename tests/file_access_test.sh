@@ -6,7 +6,7 @@
 # Then checks what the game touched: it may read the system's libraries,
 # fonts, translations and the like, and the one picture the player chose,
 # but no other file, and it may create, change or remove none at all, nor
-# leave a bus daemon behind.
+# leave a process behind, a bus daemon above all.
 #
 #   file_access_test.sh PELLAMY AUTOPLAY_DIR PRINT_LAYOUT SOURCE_DIR
 set -euo pipefail
@@ -35,8 +35,6 @@ start_virtual_display
 # check cannot run under strace, so it is left to the other tests.
 command -v dbus-launch >/dev/null ||
   fail "dbus-launch (dbus-x11) is missing: nothing could start a bus, so the test would show nothing"
-bus_processes() { { pgrep -x dbus-daemon; pgrep -x dbus-launch; } | sort || true; }
-buses_before=$(bus_processes)
 env -i HOME="$home" XDG_RUNTIME_DIR="$runtime" DISPLAY="$DISPLAY" LANG=C.UTF-8 PATH=/usr/bin:/bin \
   ASAN_OPTIONS=detect_leaks=0 \
   strace -ff -qq -o "$trace" -e trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate,link,linkat,symlink,symlinkat \
@@ -73,8 +71,16 @@ wait_until_closed '^关于 '
 click_command 2                                  # 退出
 # The game's own end bounds the wait, not that of anything it started.
 timeout 30 tail --pid="$game_pid" -f /dev/null || fail "the game did not quit"
-# strace follows whatever the game started, a bus daemon included.
-timeout 10 tail --pid="$tracer" -f /dev/null || kill -KILL "$tracer" 2>/dev/null || true
+# strace follows whatever the game started, a bus daemon included, and ends
+# once all of it has ended. What it still follows then outlived the game;
+# it is ended here, and nothing else on the machine is touched.
+traced_by_tracer() { grep -lx "TracerPid:[[:space:]]*$tracer" /proc/[0-9]*/status 2>/dev/null | cut -d/ -f3 || true; }
+outliving=""
+if ! timeout 10 tail --pid="$tracer" -f /dev/null; then
+  outliving=$(traced_by_tracer)
+  [ -z "$outliving" ] || ps -o pid,args -p "$(echo $outliving | tr ' ' ,)" >"$work/outliving" || true
+  kill -KILL $outliving "$tracer" 2>/dev/null || true
+fi
 wait "$tracer" || true
 
 # strace -ff keeps each thread's calls in a file of its own, whole.
@@ -99,10 +105,8 @@ fi
 if ! echo "$calls" | succeeded | grep -qF "\"$chosen\""; then
   echo "The chosen picture was never read: the session did not load it"; status=1
 fi
-buses_left=$(comm -13 <(echo "$buses_before") <(bus_processes))
-if [ -n "$buses_left" ]; then
-  echo "Bus processes outlived the game:"; ps -o pid,args -p "$(echo $buses_left | tr ' ' ,)"
-  kill -KILL $buses_left; status=1
+if [ -n "$outliving" ]; then
+  echo "Processes the game started outlived it:"; cat "$work/outliving"; status=1
 fi
 left=$(find "$home" "$runtime" -mindepth 1)
 if [ -n "$left" ]; then

@@ -59,6 +59,21 @@ read_dealt_board() {
   echo "$board"
 }
 
+# Pastes the text into the focused field in one piece, replacing what it
+# holds. Typed key by key, a path races the file dialog, which completes
+# and selects what it matches while the keys come in, later on a busy
+# machine. xclip ($clipboard_holder) offers the text until it is ended:
+# the field asks for it when it takes the paste, before it takes the keys
+# that follow.
+paste_text() {
+  printf %s "$1" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
+  clipboard_holder=$!
+  on_exit "kill $clipboard_holder"
+  wait_until clipboard_holds "$1" || fail "the clipboard never held $1"
+  xdotool key ctrl+a ctrl+v
+}
+clipboard_holds() { [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ]; }
+
 # In the open settings dialog: ticks 使用载入图片 (if asked), clicks 载入…
 # and answers the open-file dialog with the path.
 choose_picture() {
@@ -68,9 +83,10 @@ choose_picture() {
   local chooser
   chooser=$(wait_for_window '^请选择游戏图片$')
   xdotool windowfocus --sync "$chooser"
-  xdotool type --delay 20 "$path"
+  paste_text "$path"
   xdotool key Return
   wait_until_closed '^请选择游戏图片$'
+  kill "$clipboard_holder" && wait "$clipboard_holder" 2>/dev/null || true
 }
 
 # Starts the game ($game) with the arguments, with DISPLAY as now unless

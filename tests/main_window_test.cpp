@@ -5,13 +5,13 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "board/board_text.h"
 #include "pictures/picture_code.h"
 #include "tests/support/click.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/find_widget.h"
 #include "tests/support/opened_game.h"
 #include "tests/support/test_random.h"
+#include "tools/board/board_text.h"
 #include "ui/completion_text.h"
 #include "ui/image_view.h"
 
@@ -188,10 +188,10 @@ class MainWindowTest : public QObject {
   }
 
   // The only move at first is the bottom-right piece into the empty parking
-  // cell. Resting the pointer on that cell, or clicking a cell that cannot
-  // move then, brings up a tip that says so; the window shows nothing new
-  // until then. Once the cell is full, neither brings a tip, and once the
-  // piece is back and the cell empty again, so is the tip.
+  // cell. Resting the pointer on that cell brings up a tip that says so; a
+  // click that moves nothing, there or on any other cell, shows nothing at
+  // all, so the board stays readable. Once the cell is full there is no tip,
+  // and once the piece is back and the cell empty again, so is the tip.
   void theEmptyParkingCellExplainsTheFirstMove() {
     const QString hint = "点击右下角的图块，把它移进停放格，棋盘里就空出一格。";
     OpenedGame game(3);
@@ -199,9 +199,10 @@ class MainWindowTest : public QObject {
     const QImage looks = game.window.grab().toImage();
     QWidget* parking = game.window.CellView(9);
     QCOMPARE(TipOnRest(parking), hint);
-    QCOMPARE(TipOnClick(game.window.CellView(4)), hint);
-    QCOMPARE(TipOnClick(parking), hint);
-    QCOMPARE(game.window.grab().toImage(), looks);
+    for (int refused : {4, 8, 9}) {
+      QCOMPARE(TipOnClick(game.window.CellView(refused)), QString());
+      QCOMPARE(game.window.grab().toImage(), looks);
+    }
 
     Click(game.window.CellView(0));
     QCOMPARE(TipOnRest(parking), QString());

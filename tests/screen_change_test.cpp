@@ -2,12 +2,12 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "board/board_text.h"
 #include "pictures/picture_scaling.h"
 #include "pictures/pieces.h"
 #include "tests/support/click.h"
 #include "tests/support/find_widget.h"
 #include "tests/support/opened_game.h"
+#include "tools/board/board_text.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
 #include "ui/window_layout.h"

@@ -365,9 +365,9 @@ class SettingsDialogTest : public QObject {
              QSize(243, 351) * qApp->devicePixelRatio());
   }
 
-  // Each bad file is explained, by name, and changes nothing: the photo
-  // loaded before it stays in the preview and the store, and the dialog
-  // stays open for another try.
+  // Each bad file is explained, by name, in a box and to a screen reader at
+  // 载入…, and changes nothing: the photo loaded before it stays in the
+  // preview and the store, and the dialog stays open for another try.
   void aFileThatDoesNotLoadIsExplained_data() {
     QTest::addColumn<PickedFile>("file");
     for (const PickedFile& file : BadFiles()) QTest::newRow(file.name) << file;
@@ -390,6 +390,7 @@ class SettingsDialogTest : public QObject {
       QCOMPARE(box.owner, &dialog);
       QCOMPARE(box.title, LoadFailureTitle());
       QCOMPARE(box.text, LoadFailureText(*file.refusal, file.fileName));
+      QCOMPARE(Find(dialog, "cmnLP")->accessibleDescription(), box.text);
       QCOMPARE(Preview(dialog).cacheKey(), preview.cacheKey());
       QCOMPARE(store.LastLoadedPicture().cacheKey(), remembered.cacheKey());
       QCOMPARE(store.Code(), PictureCode::BuiltIn(kStartUpPicture));

@@ -8,8 +8,8 @@
 #include <unordered_set>
 
 #include "board/board.h"
-#include "board/board_text.h"
 #include "tests/support/test_random.h"
+#include "tools/board/board_text.h"
 
 namespace pellamy {
 namespace {

@@ -1,8 +1,8 @@
-#include "board/solver.h"
+#include "tools/board/solver.h"
 
 #include <gtest/gtest.h>
 
-#include "board/board_text.h"
+#include "tools/board/board_text.h"
 
 namespace pellamy {
 namespace {

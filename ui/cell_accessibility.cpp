@@ -8,9 +8,8 @@ namespace {
 
 QString Place(int cell) {
   if (cell == kExtraCell) return QStringLiteral("停放格");
-  const int row = 3 - cell / 3;
-  const int column = 3 - cell % 3;
-  return QStringLiteral("第%1行第%2列").arg(row).arg(column);
+  const CellPlace place = PlaceOf(cell);  // counted from 1 for the player
+  return QStringLiteral("第%1行第%2列").arg(place.row + 1).arg(place.column + 1);
 }
 
 // Pieces are numbered for the player from 1, in reading order: piece k is
@@ -24,15 +23,17 @@ QString Content(int piece, const QString& beforeNumber) {
 
 }  // namespace
 
+// The empty parking cell's hint goes in its name: a screen reader's review
+// reads names alone, and speaks neither tool tips nor descriptions there.
 QString CellAccessibleName(const Board& board, int cell) {
-  return Place(cell) + QStringLiteral("，") + Content(board.Piece(cell), QString());
+  const QString name = Place(cell) + QStringLiteral("，") + Content(board.Piece(cell), QString());
+  const QString hint = cell == kExtraCell ? FirstMoveHint(board) : QString();
+  return hint.isEmpty() ? name : name + QStringLiteral("。") + hint;
 }
 
 QString CellAccessibleDescription(const Board& board, int cell) {
   const QString content = Content(board.Piece(cell), QStringLiteral(" "));
-  if (!board.Active()) return content + QStringLiteral("，拼图已完成");
-  const QString hint = cell == kExtraCell ? FirstMoveHint(board) : QString();
-  return hint.isEmpty() ? content : content + QStringLiteral("。") + hint;
+  return board.Active() ? content : content + QStringLiteral("，拼图已完成");
 }
 
 }  // namespace pellamy

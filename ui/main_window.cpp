@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <QToolTip>
 
 #include "board/shuffle.h"
 #include "pictures/builtin_pictures.h"
@@ -23,26 +22,9 @@
 namespace pellamy {
 namespace {
 
-// The raised bevel around the board and the extra cell, as one closed
-// outline: white on the top and left edges, grey on the bottom and right.
-struct FrameLine {
-  QPoint from;
-  QPoint to;
-  QColor colour;
-  int width;
-};
-const FrameLine kFrame[] = {
-    {{8, 12}, {264, 12}, QColor(0xFF, 0xFF, 0xFF), 3},
-    {{264, 12}, {264, 244}, QColor(0x80, 0x80, 0x80), 2},
-    {{264, 244}, {344, 244}, QColor(0xFF, 0xFF, 0xFF), 3},
-    {{344, 244}, {344, 376}, QColor(0x80, 0x80, 0x80), 2},
-    {{344, 376}, {8, 376}, QColor(0x80, 0x80, 0x80), 3},
-    {{8, 376}, {8, 12}, QColor(0xFF, 0xFF, 0xFF), 2},
-};
-
 // A line of width w covers a w x w square centred on each end point and
 // everything between, so the outline closes at the corners.
-QRect FrameLineRect(const FrameLine& line) {
+QRect BevelLineRect(const BevelLine& line) {
   const int half = line.width / 2;
   const QPoint topLeft(std::min(line.from.x(), line.to.x()) - half,
                        std::min(line.from.y(), line.to.y()) - half);
@@ -180,17 +162,7 @@ void MainWindow::ShowBoard() {
 void MainWindow::OnCellClicked(int cell) {
   const ClickOutcome outcome = board_.Click(cell);
   ShowBoard();
-  if (!outcome.move) ShowFirstMoveHintBeside(cell);
   if (outcome.finished) CongratulateOnceReturned();
-}
-
-// A click that moved nothing while the board waits for its one move shows
-// the hint as a tool tip over the cell, which goes as tool tips go.
-void MainWindow::ShowFirstMoveHintBeside(int cell) {
-  const QString hint = FirstMoveHint(board_);
-  if (hint.isEmpty()) return;
-  QWidget* view = cellViews_[cell];
-  QToolTip::showText(view->mapToGlobal(view->rect().center()), hint, view);
 }
 
 // The box opens right after the winning click has returned, not inside it:
@@ -223,7 +195,7 @@ void MainWindow::OnAboutClicked() {
 
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  for (const FrameLine& line : kFrame) painter.fillRect(FrameLineRect(line), line.colour);
+  for (const BevelLine& line : kBevel) painter.fillRect(BevelLineRect(line), QColor(line.colour));
 }
 
 }  // namespace pellamy

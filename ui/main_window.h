@@ -45,7 +45,6 @@ class MainWindow : public QWidget {
   void FollowScreenDensity();
   void OnCellClicked(int cell);
   void ShowBoard();
-  void ShowFirstMoveHintBeside(int cell);
   void CongratulateOnceReturned();
 
   Services services_;

@@ -138,7 +138,8 @@ void SettingsDialog::OnBuiltInChosen(int index) {
 
 // A file that does not load changes nothing; the player is told why and
 // can choose again. While it loads only 取消 and the close box respond,
-// and closing the dialog drops the load.
+// and closing the dialog drops the load. The keyboard comes back to 载入…
+// either way, and a screen reader hears there what became of the file.
 void SettingsDialog::OnLoadClicked() {
   const QString path =
       services_.files.ChooseFile(this, QStringLiteral("请选择游戏图片"), PictureFileFilters());
@@ -147,10 +148,14 @@ void SettingsDialog::OnLoadClicked() {
       services_.pictureLoads, path, PictureSizeNeeded(), *this, {cancelButton_}, *preview_);
   if (!load) return;
   if (load->failure) {
-    services_.messages.Show(this, LoadFailureText(*load->failure, path), LoadFailureTitle());
+    const QString refusal = LoadFailureText(*load->failure, path);
+    loadButton_->setAccessibleDescription(refusal);
+    services_.messages.Show(this, refusal, LoadFailureTitle());
     return;
   }
-  ShowInPreview(load->picture, QStringLiteral("载入的图片：%1").arg(QFileInfo(path).fileName()));
+  const QString loaded = QStringLiteral("载入的图片：%1").arg(QFileInfo(path).fileName());
+  loadButton_->setAccessibleDescription(loaded);
+  ShowInPreview(load->picture, loaded);
   store_.RememberLoaded(load->picture);
 }
 

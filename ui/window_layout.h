@@ -2,8 +2,9 @@
 
 #include <QRect>
 #include <QSize>
+#include <cstdint>
 
-#include "board/neighbours.h"
+#include "board/board_shape.h"
 
 // Where things sit in the game's windows, in logical pixels from the
 // top-left of each window's client area. The windows place their controls
@@ -11,23 +12,39 @@
 // game (through tools/layout/print-layout).
 namespace pellamy {
 
-// The board: ten cells of one size. Neighbouring cells overlap by one pixel,
-// so their borders share a line; cell 9 sits right of cell 0.
-//
-//     8 7 6
-//     5 4 3
-//     2 1 0 9
+// The board (board/board_shape.h): cells of one size, each at its place.
+// Neighbouring cells overlap by one pixel, so their borders share a line.
 inline constexpr QSize kCellSize(81, 117);
 inline constexpr QPoint kCellPitch(80, 116);
-inline constexpr QPoint kFirstCellTopLeft(16, 20);  // cell 8's
-inline constexpr QSize kBoardSize(3 * kCellSize.width(), 3 * kCellSize.height());
+inline constexpr QPoint kFirstCellTopLeft(16, 20);  // the grid's top-left cell's
+inline constexpr QSize kBoardSize(kSide* kCellSize.width(), kSide* kCellSize.height());
 
 inline constexpr QRect CellRect(int cell) {
-  const int column = cell == kExtraCell ? 3 : 2 - cell % 3;
-  const int row = cell == kExtraCell ? 2 : 2 - cell / 3;
-  return QRect(kFirstCellTopLeft + QPoint(kCellPitch.x() * column, kCellPitch.y() * row),
-               kCellSize);
+  const CellPlace place = PlaceOf(cell);
+  return QRect(
+      kFirstCellTopLeft + QPoint(kCellPitch.x() * place.column, kCellPitch.y() * place.row),
+      kCellSize);
 }
+
+// The raised bevel around the board and the parking cell, as one closed
+// outline of lines, each starting where the one before ends: lit on the top
+// and left edges, shaded on the bottom and right.
+struct BevelLine {
+  QPoint from;
+  QPoint to;
+  std::uint32_t colour;  // 0xAARRGGBB
+  int width;
+};
+inline constexpr std::uint32_t kBevelLit = 0xFFFFFFFF;
+inline constexpr std::uint32_t kBevelShaded = 0xFF808080;
+inline constexpr BevelLine kBevel[] = {
+    {{8, 12}, {264, 12}, kBevelLit, 3},         // above the grid's top row
+    {{264, 12}, {264, 244}, kBevelShaded, 2},   // right of the rows above the parking cell
+    {{264, 244}, {344, 244}, kBevelLit, 3},     // above the parking cell
+    {{344, 244}, {344, 376}, kBevelShaded, 2},  // right of the parking cell
+    {{344, 376}, {8, 376}, kBevelShaded, 3},    // below the bottom row
+    {{8, 376}, {8, 12}, kBevelLit, 2},          // left of the grid
+};
 
 // The main window: the board, the preview of the whole picture, and the
 // four commands in a column beside it, top to bottom.

@@ -3,8 +3,8 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "board/board_text.h"
-#include "board/solver.h"
+#include "tools/board/board_text.h"
+#include "tools/board/solver.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {

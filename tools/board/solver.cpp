@@ -1,10 +1,10 @@
-#include "board/solver.h"
+#include "tools/board/solver.h"
 
 #include <algorithm>
 #include <deque>
 #include <unordered_map>
 
-#include "board/board_text.h"
+#include "tools/board/board_text.h"
 
 namespace pellamy {
 namespace {
