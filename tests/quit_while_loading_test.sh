@@ -78,5 +78,6 @@ still_stuck || fail "a decoder ended before its read returned: the test proved n
 echo "Its ${#decoders[@]} decoders were still stuck in their reads."
 
 kill -9 "$disk_pid"
+wait "$disk_pid" 2>/dev/null || true
 decoders_ended() { for decoder in "${decoders[@]}"; do ended "$decoder" || return 1; done; }
 wait_until decoders_ended || fail "the decoders outlived the disk that held them"

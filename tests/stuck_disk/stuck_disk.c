@@ -8,7 +8,8 @@
  *   stuck-disk MOUNTPOINT SOURCE ANSWERED LOG
  *
  * It stays in the foreground, answering on several threads, so that an
- * unanswered read holds up nothing else, until it is unmounted. */
+ * unanswered read holds up nothing else (up to 63 of them), until it is
+ * unmounted or killed. */
 #define _XOPEN_SOURCE 700
 #define FUSE_USE_VERSION 31
 #include <errno.h>
@@ -109,6 +110,8 @@ int main(int argc, char* argv[]) {
   }
   answered = strtoll(argv[3], NULL, 10);
   log_path = argv[4];
-  char* fuse_arguments[] = {argv[0], "-f", "-o", "ro,default_permissions", argv[1], NULL};
+  /* Each unanswered read keeps a thread: enough for every test's. */
+  char* fuse_arguments[] = {argv[0], "-f", "-o", "ro,default_permissions,max_threads=64",
+                            argv[1], NULL};
   return fuse_main(5, fuse_arguments, &kOperations, NULL);
 }
