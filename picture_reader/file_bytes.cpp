@@ -2,31 +2,21 @@
 
 #include <sys/mman.h>
 
-#include <cstdlib>
 #include <utility>
 
 namespace pellamy {
-namespace {
 
-// Above this, a block of its own, backed by huge pages, costs far less in
-// page faults than it takes to read into; below it, the C library's heap
-// serves, and its memory, already in use, costs none. (The C library maps
-// every block this large on its own anyway.)
-constexpr std::int64_t kOwnMappingBytes = std::int64_t{32} << 20;
-
-}  // namespace
-
+// Each picture is decoded in a fresh process, whose memory is all new: a
+// block of its own, backed by huge pages, takes a few page faults where
+// the C library's heap would take one for every 4 KiB.
 FileBytes::FileBytes(std::int64_t size) {
   if (size <= 0) return;
-  if (size < kOwnMappingBytes) {
-    data_ = static_cast<char*>(std::malloc(size));
-  } else {
-    void* block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED) return;
-    madvise(block, size, MADV_HUGEPAGE);
-    data_ = static_cast<char*>(block);
-  }
-  if (data_) size_ = size;
+  void* block = mmap(nullptr, std::size_t(size), PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (block == MAP_FAILED) return;
+  madvise(block, std::size_t(size), MADV_HUGEPAGE);
+  data_ = static_cast<char*>(block);
+  size_ = size;
 }
 
 FileBytes::~FileBytes() { Release(); }
@@ -43,14 +33,9 @@ FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
   return *this;
 }
 
-// How the block was made follows from its size.
 void FileBytes::Release() {
   if (!data_) return;
-  if (size_ < kOwnMappingBytes) {
-    std::free(data_);
-  } else {
-    munmap(data_, size_);
-  }
+  munmap(data_, std::size_t(size_));
   data_ = nullptr;
   size_ = 0;
 }

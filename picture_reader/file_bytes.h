@@ -6,11 +6,10 @@
 
 namespace pellamy {
 
-// Room for a whole file's bytes, given back when it goes. A large file's
-// block is a mapping of its own, asked to be backed by huge pages (a fresh
-// block of hundreds of megabytes otherwise costs more in page faults than
-// reading into it does), and that advice goes with the mapping; a smaller
-// one comes from the C library's heap, with no advice.
+// Room for a whole file's bytes, given back when it goes: a mapping of its
+// own, asked to be backed by huge pages (fresh memory otherwise costs more
+// in page faults than reading into it does), and that advice goes with the
+// mapping.
 class FileBytes {
  public:
   FileBytes() = default;

@@ -1,6 +1,6 @@
 // The game's loading of a JPEG against libjpeg-turbo's own reduced decode,
-// timed alternately in one process: each round runs LoadAndDeal (LoadPicture,
-// then a deal's cutting and scaling) and DecodeEighthWithTurboJpeg once on
+// timed alternately in one process: each round runs LoadAndDeal (the game's
+// loader, through a decoder process, then a deal's cutting and scaling) and DecodeEighthWithTurboJpeg once on
 // the same file, LoadAndDeal first in odd rounds and second in even ones.
 // Neither side pays for starting a program or loading a library: both run
 // once before the first round. Prints one round a line, in milliseconds of
@@ -8,6 +8,8 @@
 // time, which other programs on a busy machine disturb far less:
 // "LoadAndDeal tjDecompress2 LoadAndDeal_cpu tjDecompress2_cpu".
 //   load_rounds PICTURE.jpg ROUNDS
+#include <sys/resource.h>
+
 #include <QString>
 #include <chrono>
 #include <cstdio>
@@ -28,11 +30,18 @@ bool LoadAndDealSucceeds(const char* path) {
 }
 
 // The whole process's, so that what Qt hands to its thread pool (smooth
-// scaling of larger pictures) counts too.
+// scaling of larger pictures) counts too, and its ended children's: the
+// decoder processes.
 double CpuMilliseconds() {
-  timespec now;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+  double milliseconds = 0;
+  for (const int whose : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+    rusage usage{};
+    getrusage(whose, &usage);
+    for (const timeval& time : {usage.ru_utime, usage.ru_stime}) {
+      milliseconds += time.tv_sec * 1e3 + time.tv_usec / 1e3;
+    }
+  }
+  return milliseconds;
 }
 
 struct Timing {
