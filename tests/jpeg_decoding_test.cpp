@@ -6,8 +6,10 @@
 #include <QtTest>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "picture_loading/toolkit_types.h"
+#include "picture_reader/guarded_libjpeg.h"
 #include "picture_reader/jpeg_decoder.h"
 #include "picture_reader/jpeg_decoding_cost.h"
 #include "picture_reader/jpeg_structure.h"
@@ -25,6 +27,49 @@ QByteArray Progressive(QSize size) {
   JpegEncoding encoding;
   encoding.progressive = true;
   return EncodeJpeg(BlocksPicture(size, 3, 3), encoding);
+}
+
+// Where libjpeg stands when it warns of stray bytes, and how many it says
+// there were: what StrayBytesHideDamage is given.
+struct StrayBytesWarning {
+  std::int64_t markerAt = -1;
+  int strayBytes = -1;
+};
+
+StrayBytesWarning WarningOfStrayBytes(const QByteArray& file) {
+  struct Watch {
+    guarded_decompress jpeg{};
+    const QByteArray* file;
+    StrayBytesWarning seen;
+  } watch;
+  watch.file = &file;
+  watch.jpeg.owner = &watch;
+  watch.jpeg.judge_error = [](void*) {};
+  watch.jpeg.judge_progress = [](void*) { return 0; };
+  watch.jpeg.judge_warning = [](void* owner) {
+    auto& watching = *static_cast<Watch*>(owner);
+    if (watching.jpeg.errors.msg_code == JWRN_EXTRANEOUS_DATA) {
+      watching.seen.markerAt = watching.jpeg.info.src->next_input_byte -
+                               reinterpret_cast<const JOCTET*>(watching.file->constData());
+      watching.seen.strayBytes = watching.jpeg.errors.msg_parm.i[0];
+    }
+    return 0;
+  };
+  const auto* bytes = reinterpret_cast<const unsigned char*>(file.constData());
+  if (guarded_create(&watch.jpeg, bytes, file.size(), 1 << 30) &&
+      guarded_read_header(&watch.jpeg)) {
+    watch.jpeg.info.scale_denom = 8;
+    guarded_start_decompress(&watch.jpeg);
+    std::vector<JSAMPLE> row(watch.jpeg.info.output_width * watch.jpeg.info.output_components);
+    JSAMPROW rows[] = {row.data()};
+    JDIMENSION read = 0;
+    while (watch.jpeg.info.output_scanline < watch.jpeg.info.output_height &&
+           guarded_read_scanlines(&watch.jpeg, rows, 1, &read)) {
+    }
+    guarded_finish_decompress(&watch.jpeg);
+  }
+  guarded_destroy(&watch.jpeg);
+  return watch.seen;
 }
 
 }  // namespace
@@ -86,6 +131,24 @@ class JpegDecodingTest : public QObject {
     QByteArray file(2002, '\x3C');
     file.replace(markerAt - strayBytes, strayBytes, stray);
     QCOMPARE(StrayBytesHideDamage(structure, BytesOf(file), markerAt, strayBytes), damage);
+  }
+
+  // The stray-bytes judgement relies on where libjpeg-turbo stands when it
+  // warns of them: at the first byte (0xFF) of the marker they came
+  // before, having counted those of them its bit reader had not already
+  // fetched (it fetches up to 8 bytes ahead, 2 here), so that the bytes it
+  // counts all lie just before the marker. A libjpeg-turbo that changes
+  // either fails here, not silently in the judgement.
+  void libjpegWarnsOfStrayBytesAtTheMarkerTheyComeBefore() {
+    const QByteArray whole = EncodeJpeg(BlocksPicture(QSize(64, 48), 3, 3), JpegEncoding());
+    const qsizetype endMarker = whole.size() - 2;
+    QVERIFY(whole.endsWith("\xFF\xD9"));
+    QByteArray padded = whole;
+    padded.insert(endMarker, QByteArray(37, '\0'));
+    const StrayBytesWarning warning = WarningOfStrayBytes(padded);
+    QCOMPARE(warning.markerAt, std::int64_t{endMarker + 37});
+    QVERIFY2(warning.strayBytes <= 37 && warning.strayBytes >= 37 - 8,
+             qPrintable(QString::number(warning.strayBytes)));
   }
 
   // Cost grows with the blocks and the bytes each scan decodes, a
