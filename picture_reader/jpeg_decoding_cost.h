@@ -32,9 +32,11 @@ JpegWork JpegDecodingWork(const JpegStructure& structure, const JpegReduction& r
 // raised Huffman's a tenth for the run-to-run spread of the largest files
 // (phones' photos up to 200 megapixels, baseline and progressive ones of
 // every sampling, with 1 to 34 scans, arithmetic ones, flat 256-megapixel
-// ones, the loader's hostile files): the estimate came within 0.62 to 1.66
-// times the real decode for Huffman coding, 0.89 to 1.13 for arithmetic. bench/run prints it
-// against real decodes of a file coded each way, so a drift shows.
+// ones, the loader's hostile files). bash bench/run-decoding-cost holds
+// every file it measures within 0.5 to 2 times its real decode, and bench/run
+// prints a 12-megapixel photo coded each way against its decodes, so a
+// drift shows (0.95 to 1.72 times on 2026-12-14). A file the estimate
+// misses by more is stopped by the decoder process's limit on CPU time.
 std::int64_t JpegDecodingCost(const JpegStructure& structure, const JpegReduction& reduction);
 
 }  // namespace pellamy
