@@ -80,30 +80,41 @@ std::shared_ptr<DecoderProcessLoader> DecoderProcessLoader::ForProgram(std::stri
                                                 std::make_shared<DecoderMemory>(kMaxLoadBytes));
 }
 
+// Why the opened file cannot be handed to a decoder with budget, if it
+// cannot.
+std::optional<LoadFailure> DecoderProcessLoader::Refusal(const PictureFile& file,
+                                                         std::int64_t budget) const {
+  if (const auto failure = file.OpenFailure()) return failure;
+  if (file.Size() == 0) return LoadFailure::kEmpty;
+  if (file.Size() > kMaxPictureFileBytes) return LoadFailure::kTooLarge;
+  if (file.Size() > budget - kLeastDecodeBytes) return LoadFailure::kMemoryHeld;
+  return std::nullopt;
+}
+
+std::vector<std::string> DecoderProcessLoader::Command(const DecoderLaunch& launch) const {
+  std::vector<std::string> command = command_;
+  for (std::string& argument : launch.Arguments()) command.push_back(std::move(argument));
+  return command;
+}
+
 PictureLoad DecoderProcessLoader::Load(const QString& path, QSize neededSize,
                                        LoadControl& control) {
   const PictureFile file(path);
-  if (const auto failure = file.OpenFailure()) return PictureLoad::Refused(*failure);
-  if (file.Size() == 0) return PictureLoad::Refused(LoadFailure::kEmpty);
-  if (file.Size() > kMaxPictureFileBytes) return PictureLoad::Refused(LoadFailure::kTooLarge);
   const std::int64_t budget = memory_->Available();
-  const bool budgetShort = budget < memory_->BudgetBytes();
-  if (file.Size() > budget - kLeastDecodeBytes)
-    return PictureLoad::Refused(LoadFailure::kMemoryHeld);
-
+  if (const auto refusal = Refusal(file, budget)) return PictureLoad::Refused(*refusal);
   const PictureSize needed = PictureSizeOf(neededSize);
   PixelBuffer buffer(PixelBufferBytes(needed));
   if (!buffer.IsValid()) return PictureLoad::Refused(LoadFailure::kTooLarge);
-  const DecoderLaunch launch{long(getpid()), file.Size(), needed, budget, buffer.Bytes()};
-  std::vector<std::string> command = command_;
-  for (std::string& argument : launch.Arguments()) command.push_back(std::move(argument));
 
   control.StartPart(1);
-  DecoderProcess decoder(command, DecoderEnvironment(), file.Descriptor(), buffer.Descriptor());
+  DecoderProcess decoder(Command({long(getpid()), file.Size(), needed, budget, buffer.Bytes()}),
+                         DecoderEnvironment(), file.Descriptor(), buffer.Descriptor());
   const DecoderEnding ending = decoder.Watch(control);
   if (decoder.IsLeftRunning()) memory_->Abandon(decoder.TakeProcess(), decoder.Id());
-  if (const auto failure = Blamed(Verdict(ending), budgetShort))
+  const bool budgetShort = budget < memory_->BudgetBytes();
+  if (const auto failure = Blamed(Verdict(ending), budgetShort)) {
     return PictureLoad::Refused(*failure);
+  }
   const DecoderReport& picture = *ending.last;
   QImage stored = buffer.Picture(picture.size, picture.hasAlpha);
   if (stored.isNull()) return PictureLoad::Refused(LoadFailure::kDamaged);

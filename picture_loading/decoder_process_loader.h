@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "picture_loading/decoder_memory.h"
+#include "picture_loading/picture_file.h"
 #include "picture_loading/picture_loader.h"
+#include "picture_reader/decoder_launch.h"
 
 namespace pellamy {
 
@@ -34,6 +36,9 @@ class DecoderProcessLoader final : public PictureLoader {
   PictureLoad Load(const QString& path, QSize neededSize, LoadControl& control) override;
 
  private:
+  std::optional<LoadFailure> Refusal(const PictureFile& file, std::int64_t budget) const;
+  std::vector<std::string> Command(const DecoderLaunch& launch) const;
+
   const std::vector<std::string> command_;
   const std::shared_ptr<DecoderMemory> memory_;
 };
