@@ -52,7 +52,7 @@ bool LimitResources(std::int64_t budgetBytes) {
 
 // What decoding needs, and only that:
 // - reading the picture file (read, pread64), on its descriptor alone;
-// - writing reports (write), on the pipe's alone;
+// - writing reports (write), on the channel's alone;
 // - memory (brk, mmap, munmap, mremap, madvise), never executable: the
 //   C library's allocator, libjpeg's, and the pixel buffer's mapping;
 // - ending (exit_group, and exit for the C library's last thread).
@@ -64,7 +64,7 @@ bool AllowDecoding(scmp_filter_ctx filter) {
   const auto picture = SCMP_A0(SCMP_CMP_EQ, kPictureDescriptor);
   const auto notExecutable = SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0);
   return allow(SCMP_SYS(read), picture) && allow(SCMP_SYS(pread64), picture) &&
-         allow(SCMP_SYS(write), SCMP_A0(SCMP_CMP_EQ, kReportDescriptor)) && allow(SCMP_SYS(brk)) &&
+         allow(SCMP_SYS(write), SCMP_A0(SCMP_CMP_EQ, kChannelDescriptor)) && allow(SCMP_SYS(brk)) &&
          allow(SCMP_SYS(mmap), notExecutable) && allow(SCMP_SYS(munmap)) &&
          allow(SCMP_SYS(mremap)) && allow(SCMP_SYS(madvise)) && allow(SCMP_SYS(exit_group)) &&
          allow(SCMP_SYS(exit));
@@ -81,9 +81,12 @@ bool FilterSystemCalls() {
 
 }  // namespace
 
-bool ConfineDecoder(long parent, std::int64_t budgetBytes) {
-  // The parent may have ended before the death signal was asked for.
-  if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) return false;
+// The parent may have ended before the death signal was asked for.
+bool DieWithParent(long parent) {
+  return prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() == parent;
+}
+
+bool ConfineDecoder(std::int64_t budgetBytes) {
   if (close_range(kDecoderDescriptors, ~0U, 0) != 0) return false;
   std::set_new_handler(OutOfMemory);
   return LimitResources(budgetBytes) && prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&

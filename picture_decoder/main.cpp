@@ -1,17 +1,17 @@
 // The decoder process: decodes one picture file a player chose, confined,
-// and hands its pixels back to the game. The game starts it for each load
-// (see picture_loading/decoder_process.h) with the file, the pixel buffer
-// and the report pipe open at the descriptors decoder_launch.h names, and
-// the launch on its command line.
+// and hands its pixels back to the game. The game starts it for each load,
+// or ahead of it, with its channel to the game open at the descriptor
+// decoder_launch.h names (see picture_loading/decoder_process.h), and sends
+// it the launch with the file and the pixel buffer when the player has
+// chosen.
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "picture_decoder/confinement.h"
-#include "picture_decoder/report_pipe.h"
+#include "picture_decoder/launch_channel.h"
+#include "picture_decoder/report_channel.h"
 #include "picture_reader/decode_picture.h"
 #include "picture_reader/decoder_launch.h"
 
@@ -32,9 +32,9 @@ DecoderReport HandOver(const DecodedPicture& decoded, std::int64_t bufferBytes) 
   return DecoderReport::Picture(pixels.Size(), decoded.orientation, pixels.HasAlpha());
 }
 
-DecoderReport Decode(const DecoderLaunch& launch, ReportPipe& pipe) {
+DecoderReport Decode(const DecoderLaunch& launch, ReportChannel& channel) {
   LoadControl control;
-  control.Listen(&pipe);
+  control.Listen(&channel);
   const DecodedPicture decoded = ReadAndDecodePicture(
       kPictureDescriptor, launch.fileBytes, launch.neededSize, launch.budgetBytes, control);
   if (decoded.failure) return DecoderReport::Refusal(*decoded.failure);
@@ -47,13 +47,15 @@ DecoderReport Decode(const DecoderLaunch& launch, ReportPipe& pipe) {
 // back all it holds, and nothing is left to run at exit, under the filter
 // (a sanitized build's leak check would need calls the filter forbids).
 int main(int argc, char** argv) {
-  const auto launch = ParseDecoderLaunch(std::vector<std::string>(argv + 1, argv + argc));
-  if (!launch) return 2;
-  ReportPipe pipe;
-  if (!ConfineDecoder(launch->parent, launch->budgetBytes)) {
-    pipe.Send(DecoderReport::Refusal(LoadFailure::kUnconfined));
+  const auto parent = argc == 2 ? ParseParentArgument(argv[1]) : std::nullopt;
+  if (!parent || !DieWithParent(*parent)) return 2;
+  const auto launch = ReceiveLaunch();
+  if (!launch) _exit(0);
+  ReportChannel channel;
+  if (!ConfineDecoder(launch->budgetBytes)) {
+    channel.Send(DecoderReport::Refusal(LoadFailure::kUnconfined));
     _exit(0);
   }
-  pipe.Send(Decode(*launch, pipe));
+  channel.Send(Decode(*launch, channel));
   _exit(0);
 }

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,12 +23,6 @@ constexpr int kStopCheckMilliseconds = 20;
 // How long a killed decoder is given to end before it is left to end when
 // it can: a kill takes effect at once, but for a read the kernel holds.
 constexpr int kKillWaitMilliseconds = 100;
-
-// A copy of descriptor numbered above those the decoder gets, so that
-// putting the three in their places never overwrites one not yet placed.
-UniqueDescriptor AboveDecoderDescriptors(int descriptor) {
-  return UniqueDescriptor(fcntl(descriptor, F_DUPFD_CLOEXEC, kDecoderDescriptors));
-}
 
 std::vector<char*> Pointers(const std::vector<std::string>& strings) {
   std::vector<char*> pointers;
@@ -54,14 +49,12 @@ struct SpawnAttributes {
 };
 
 struct SpawnDescriptors {
-  SpawnDescriptors(int picture, int pixelBuffer, int reports) {
+  explicit SpawnDescriptors(int channel) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, picture, kPictureDescriptor);
-    posix_spawn_file_actions_adddup2(&actions, pixelBuffer, kPixelBufferDescriptor);
-    posix_spawn_file_actions_adddup2(&actions, reports, kReportDescriptor);
+    posix_spawn_file_actions_adddup2(&actions, channel, kChannelDescriptor);
   }
   ~SpawnDescriptors() { posix_spawn_file_actions_destroy(&actions); }
   posix_spawn_file_actions_t actions;
@@ -75,18 +68,20 @@ void Kill(int process) { syscall(SYS_pidfd_send_signal, process, SIGKILL, nullpt
 }  // namespace
 
 DecoderProcess::DecoderProcess(const std::vector<std::string>& command,
-                               const std::vector<std::string>& environment, int picture,
-                               int pixelBuffer) {
+                               const std::vector<std::string>& environment) {
   int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) return;
-  reports_.Reset(ends[0]);
-  const UniqueDescriptor writeEnd(ends[1]);
-  fcntl(reports_.Get(), F_SETFL, O_NONBLOCK);
-  const UniqueDescriptor file = AboveDecoderDescriptors(picture);
-  const UniqueDescriptor buffer = AboveDecoderDescriptors(pixelBuffer);
-  const UniqueDescriptor writes = AboveDecoderDescriptors(writeEnd.Get());
-  if (!file.IsOpen() || !buffer.IsOpen() || !writes.IsOpen()) return;
-  const SpawnDescriptors descriptors(file.Get(), buffer.Get(), writes.Get());
+  if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return;
+  channel_.Reset(ends[0]);
+  // Numbered above the decoder's own, so that putting it in its place
+  // overwrites nothing still to be placed.
+  const UniqueDescriptor decoderEnd(fcntl(ends[1], F_DUPFD_CLOEXEC, kDecoderDescriptors));
+  close(ends[1]);
+  if (decoderEnd.IsOpen()) Start(command, environment, decoderEnd.Get());
+}
+
+void DecoderProcess::Start(const std::vector<std::string>& command,
+                           const std::vector<std::string>& environment, int channel) {
+  const SpawnDescriptors descriptors(channel);
   const SpawnAttributes attributes;
   pid_t id = -1;
   if (posix_spawn(&id, command.front().c_str(), &descriptors.actions, &attributes.attributes,
@@ -109,39 +104,62 @@ DecoderProcess::~DecoderProcess() {
   waitid(P_PIDFD, id_t(process_.Get()), &ending, WEXITED | WNOHANG);
 }
 
+bool DecoderProcess::Send(const DecoderLaunch& launch, int picture, int pixelBuffer) {
+  pollfd ended{process_.Get(), POLLIN, 0};
+  if (!process_.IsOpen() || poll(&ended, 1, 0) != 0) return false;
+  std::string packet = DecoderLaunchPacket(launch);
+  iovec data{packet.data(), packet.size()};
+  const int descriptors[] = {picture, pixelBuffer};
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof descriptors)] = {};
+  msghdr message{};
+  message.msg_iov = &data;
+  message.msg_iovlen = 1;
+  message.msg_control = control;
+  message.msg_controllen = sizeof control;
+  cmsghdr* rights = CMSG_FIRSTHDR(&message);
+  rights->cmsg_level = SOL_SOCKET;
+  rights->cmsg_type = SCM_RIGHTS;
+  rights->cmsg_len = CMSG_LEN(sizeof descriptors);
+  std::memcpy(CMSG_DATA(rights), descriptors, sizeof descriptors);
+  ssize_t sent;
+  do {
+    sent = sendmsg(channel_.Get(), &message, MSG_NOSIGNAL);
+  } while (sent < 0 && errno == EINTR);
+  return sent == ssize_t(packet.size()) && fcntl(channel_.Get(), F_SETFL, O_NONBLOCK) == 0;
+}
+
 DecoderEnding DecoderProcess::Watch(LoadControl& control) {
   if (!process_.IsOpen()) return {};
   std::optional<DecoderReport> last;
-  bool piped = true;
+  bool listening = true;
   for (;;) {
     if (control.StopRequested()) return Killed(DecoderEnding::How::kStopped);
-    pollfd watched[] = {{process_.Get(), POLLIN, 0}, {reports_.Get(), POLLIN, 0}};
-    if (poll(watched, piped ? 2 : 1, kStopCheckMilliseconds) < 0 && errno != EINTR) {
+    pollfd watched[] = {{process_.Get(), POLLIN, 0}, {channel_.Get(), POLLIN, 0}};
+    if (poll(watched, listening ? 2 : 1, kStopCheckMilliseconds) < 0 && errno != EINTR) {
       return Killed(DecoderEnding::How::kMalformed);
     }
-    // What it wrote before it ended is all in the pipe by then.
+    // What it sent before it ended is all in the channel by then.
     const bool ended = watched[0].revents != 0;
-    if (piped && (watched[1].revents != 0 || ended)) {
+    if (listening && (watched[1].revents != 0 || ended)) {
       const Reading reading = ReadReports(control, last);
       if (reading == Reading::kMalformed) return Killed(DecoderEnding::How::kMalformed);
-      piped = reading == Reading::kMore;
+      listening = reading == Reading::kMore;
     }
     if (ended) return Ended(last);
   }
 }
 
-// Every whole record there is; a decoder says nothing after its last.
+// Every record there is, each a packet of its own; a decoder says nothing
+// after its last.
 DecoderProcess::Reading DecoderProcess::ReadReports(LoadControl& control,
                                                     std::optional<DecoderReport>& last) {
   for (;;) {
-    const ssize_t got = read(reports_.Get(), partial_.data() + partialBytes_,
-                             partial_.size() - std::size_t(partialBytes_));
+    DecoderReportBytes record;
+    const ssize_t got = recv(channel_.Get(), record.data(), record.size(), MSG_TRUNC);
     if (got < 0) return errno == EAGAIN || errno == EINTR ? Reading::kMore : Reading::kMalformed;
-    if (got == 0) return partialBytes_ == 0 ? Reading::kEnded : Reading::kMalformed;
-    partialBytes_ += int(got);
-    if (partialBytes_ < kDecoderReportBytes) continue;
-    partialBytes_ = 0;
-    const std::optional<DecoderReport> report = ParseDecoderReport(partial_);
+    if (got == 0) return Reading::kEnded;
+    if (got != kDecoderReportBytes) return Reading::kMalformed;
+    const std::optional<DecoderReport> report = ParseDecoderReport(record);
     if (!report || last) return Reading::kMalformed;
     if (report->kind == DecoderReport::Kind::kProgress) {
       control.Report(report->done);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "picture_loading/unique_descriptor.h"
+#include "picture_reader/decoder_launch.h"
 #include "picture_reader/decoder_report.h"
 #include "picture_reader/load_control.h"
 
@@ -27,16 +28,17 @@ struct DecoderEnding {
   std::optional<DecoderReport> last;  // its last report, a picture or a refusal
 };
 
-// One decoder process, started with the picture file, the pixel buffer and
-// the write end of a report pipe at the descriptors decoder_launch.h names,
-// /dev/null on the standard three, and nothing else the game has open. It
-// is watched through a descriptor of its own (a pidfd), which no other
-// process can take over, and killed by it.
+// One decoder process, started with its end of a channel (a socket of
+// packets) at the descriptor decoder_launch.h names, /dev/null on the
+// standard three, and nothing else the game has open; it may be started
+// before the player has chosen a file, and is sent the launch, the file and
+// the pixel buffer then. It is watched through a descriptor of its own (a
+// pidfd), which no other process can take over, and killed by it.
 class DecoderProcess {
  public:
   // program, then arguments; environment is the whole environment it gets.
   DecoderProcess(const std::vector<std::string>& command,
-                 const std::vector<std::string>& environment, int picture, int pixelBuffer);
+                 const std::vector<std::string>& environment);
   // Kills it if it still runs; reaps it if it has ended.
   ~DecoderProcess();
   DecoderProcess(const DecoderProcess&) = delete;
@@ -49,6 +51,10 @@ class DecoderProcess {
   // when the read returns).
   DecoderEnding Watch(LoadControl& control);
 
+  // Hands it the picture file and the pixel buffer, with the launch; false
+  // when it cannot take them (it was never started, or has ended).
+  bool Send(const DecoderLaunch& launch, int picture, int pixelBuffer);
+
   // Whether it was killed and has not been seen to end; then its pidfd,
   // for whoever waits for it to end.
   bool IsLeftRunning() const { return process_.IsOpen(); }
@@ -58,15 +64,16 @@ class DecoderProcess {
  private:
   enum class Reading { kMore, kEnded, kMalformed };
 
+  void Start(const std::vector<std::string>& command, const std::vector<std::string>& environment,
+             int channel);
+
   Reading ReadReports(LoadControl& control, std::optional<DecoderReport>& last);
   DecoderEnding Ended(std::optional<DecoderReport> last);
   DecoderEnding Killed(DecoderEnding::How how);
 
   pid_t id_ = -1;
   UniqueDescriptor process_;  // a pidfd
-  UniqueDescriptor reports_;  // the pipe's read end
-  DecoderReportBytes partial_{};
-  int partialBytes_ = 0;
+  UniqueDescriptor channel_;  // the game's end
 };
 
 }  // namespace pellamy

@@ -3,7 +3,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "picture_loading/decoder_process.h"
 #include "picture_loading/finished_picture.h"
 #include "picture_loading/picture_file.h"
 #include "picture_loading/pixel_buffer.h"
@@ -91,10 +90,22 @@ std::optional<LoadFailure> DecoderProcessLoader::Refusal(const PictureFile& file
   return std::nullopt;
 }
 
-std::vector<std::string> DecoderProcessLoader::Command(const DecoderLaunch& launch) const {
+// Its one argument is the game's process.
+std::unique_ptr<DecoderProcess> DecoderProcessLoader::Started() const {
   std::vector<std::string> command = command_;
-  for (std::string& argument : launch.Arguments()) command.push_back(std::move(argument));
-  return command;
+  command.push_back(std::to_string(getpid()));
+  return std::make_unique<DecoderProcess>(command, DecoderEnvironment());
+}
+
+std::unique_ptr<DecoderProcess> DecoderProcessLoader::Spare() {
+  const std::lock_guard lock(spareMutex_);
+  return std::move(spare_);
+}
+
+void DecoderProcessLoader::Prepare() {
+  std::unique_ptr<DecoderProcess> decoder = Started();
+  const std::lock_guard lock(spareMutex_);
+  if (!spare_) spare_ = std::move(decoder);
 }
 
 PictureLoad DecoderProcessLoader::Load(const QString& path, QSize neededSize,
@@ -107,10 +118,15 @@ PictureLoad DecoderProcessLoader::Load(const QString& path, QSize neededSize,
   if (!buffer.IsValid()) return PictureLoad::Refused(LoadFailure::kTooLarge);
 
   control.StartPart(1);
-  DecoderProcess decoder(Command({long(getpid()), file.Size(), needed, budget, buffer.Bytes()}),
-                         DecoderEnvironment(), file.Descriptor(), buffer.Descriptor());
-  const DecoderEnding ending = decoder.Watch(control);
-  if (decoder.IsLeftRunning()) memory_->Abandon(decoder.TakeProcess(), decoder.Id());
+  // A spare that has ended meanwhile is replaced.
+  const DecoderLaunch launch{file.Size(), needed, budget, buffer.Bytes()};
+  std::unique_ptr<DecoderProcess> decoder = Spare();
+  if (!decoder || !decoder->Send(launch, file.Descriptor(), buffer.Descriptor())) {
+    decoder = Started();
+    decoder->Send(launch, file.Descriptor(), buffer.Descriptor());
+  }
+  const DecoderEnding ending = decoder->Watch(control);
+  if (decoder->IsLeftRunning()) memory_->Abandon(decoder->TakeProcess(), decoder->Id());
   const bool budgetShort = budget < memory_->BudgetBytes();
   if (const auto failure = Blamed(Verdict(ending), budgetShort)) {
     return PictureLoad::Refused(*failure);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "picture_loading/decoder_memory.h"
+#include "picture_loading/decoder_process.h"
 #include "picture_loading/picture_file.h"
 #include "picture_loading/picture_loader.h"
 #include "picture_reader/decoder_launch.h"
@@ -34,13 +36,19 @@ class DecoderProcessLoader final : public PictureLoader {
   static std::shared_ptr<DecoderProcessLoader> ForProgram(std::string program);
 
   PictureLoad Load(const QString& path, QSize neededSize, LoadControl& control) override;
+  // Starts the next load's decoder while the player chooses its file, so
+  // that the choice costs only the decode.
+  void Prepare() override;
 
  private:
   std::optional<LoadFailure> Refusal(const PictureFile& file, std::int64_t budget) const;
-  std::vector<std::string> Command(const DecoderLaunch& launch) const;
+  std::unique_ptr<DecoderProcess> Started() const;
+  std::unique_ptr<DecoderProcess> Spare();
 
   const std::vector<std::string> command_;
   const std::shared_ptr<DecoderMemory> memory_;
+  std::mutex spareMutex_;
+  std::unique_ptr<DecoderProcess> spare_;
 };
 
 }  // namespace pellamy

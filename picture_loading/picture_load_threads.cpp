@@ -41,6 +41,8 @@ PictureLoadThreads::~PictureLoadThreads() {
   shared_->ended.wait_for(lock, kStopWait, [this] { return shared_->running.empty(); });
 }
 
+void PictureLoadThreads::Prepare() { shared_->loader->Prepare(); }
+
 // The job is listed before its thread can take it off the list (which
 // waits for the lock held here), and the list has room for it before the
 // thread starts, so nothing can fail between the two. A load that cannot

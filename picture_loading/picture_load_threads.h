@@ -50,6 +50,8 @@ class PictureLoadThreads {
 
   // Starts the job on a thread of its own.
   void Start(std::shared_ptr<Job> job);
+  // Tells the loader a load is coming.
+  void Prepare();
 
  private:
   struct Shared;

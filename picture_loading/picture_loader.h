@@ -17,6 +17,9 @@ class PictureLoader {
  public:
   virtual ~PictureLoader() = default;
   virtual PictureLoad Load(const QString& path, QSize neededSize, LoadControl& control) = 0;
+  // A load is coming (the player is choosing a file): the loader may get
+  // ready for it. Called on the user-interface thread.
+  virtual void Prepare() {}
 };
 
 }  // namespace pellamy

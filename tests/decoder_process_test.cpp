@@ -169,6 +169,28 @@ class DecoderProcessTest : public QObject {
     QVERIFY(LooksLike(real.picture, kPicture));
   }
 
+  // A decoder started while the player chooses takes the chosen picture;
+  // one that has ended meanwhile is replaced by a new one.
+  void aDecoderStartedAheadTakesTheNextPicture_data() {
+    QTest::addColumn<bool>("endsMeanwhile");
+    QTest::newRow("waiting") << false;
+    QTest::newRow("ended meanwhile") << true;
+  }
+  void aDecoderStartedAheadTakesTheNextPicture() {
+    QFETCH(bool, endsMeanwhile);
+    const auto loader = RealLoader();
+    loader->Prepare();
+    const std::vector<pid_t> started = Children();
+    QCOMPARE(started.size(), std::size_t{1});
+    if (endsMeanwhile) {
+      QCOMPARE(kill(started.front(), SIGKILL), 0);
+      QTRY_VERIFY(StatusLine(started.front(), "State").starts_with("State:\tZ"));
+    }
+    LoadControl control;
+    QVERIFY(LooksLike(loader->Load(Path(), kNeeded, control).picture, kPicture));
+    QVERIFY(Children().empty());
+  }
+
   // A stop kills the decoder, however busy, and the load ends at once.
   void aStopKillsTheDecoder() {
     BackgroundLoad load(StandIn("hang", std::make_shared<DecoderMemory>(kMaxLoadBytes)), Path());
@@ -208,8 +230,8 @@ class DecoderProcessTest : public QObject {
     rlimit core{};
     QCOMPARE(prlimit(*decoder, RLIMIT_CORE, nullptr, &core), 0);
     QCOMPARE(core.rlim_max, rlim_t{0});
-    QCOMPARE(OpenFiles(*decoder), QStringList({"/dev/null", "/dev/null", "/dev/null", Path(),
-                                               "/memfd:pellamy-pixels (deleted)", "pipe"}));
+    QCOMPARE(OpenFiles(*decoder), QStringList({"/dev/null", "/dev/null", "/dev/null", "socket",
+                                               Path(), "/memfd:pellamy-pixels (deleted)"}));
     load.Stop();
     QVERIFY(load.Result());
   }
@@ -253,7 +275,7 @@ class DecoderProcessTest : public QObject {
     return path;
   }
 
-  // What each of the process's descriptors names, a pipe as "pipe".
+  // What each of the process's descriptors names, a socket as "socket".
   static QStringList OpenFiles(pid_t id) {
     QStringList names;
     const std::string folder = "/proc/" + std::to_string(id) + "/fd/";
@@ -262,7 +284,7 @@ class DecoderProcessTest : public QObject {
       const auto target = std::filesystem::read_symlink(folder + std::to_string(descriptor), error);
       if (error) continue;
       const QString name = QString::fromStdString(target.string());
-      names << (name.startsWith("pipe:") ? QStringLiteral("pipe") : name);
+      names << (name.startsWith("socket:") ? QStringLiteral("socket") : name);
     }
     return names;
   }

@@ -64,11 +64,10 @@ TEST(DecoderReport, AnythingElseIsRefused) {
   for (const auto& bad : kCases) EXPECT_FALSE(ParseDecoderReport(bad.bytes)) << bad.what;
 }
 
-TEST(DecoderLaunch, ReadsBackFromItsArguments) {
-  const DecoderLaunch sent{4242, 123'456, {486, 702}, std::int64_t{432} << 20, 5'458'068};
-  const std::optional<DecoderLaunch> read = ParseDecoderLaunch(sent.Arguments());
+TEST(DecoderLaunch, ReadsBackFromItsPacket) {
+  const DecoderLaunch sent{123'456, {486, 702}, std::int64_t{432} << 20, 5'458'068};
+  const std::optional<DecoderLaunch> read = ParseDecoderLaunchPacket(DecoderLaunchPacket(sent));
   ASSERT_TRUE(read);
-  EXPECT_EQ(read->parent, sent.parent);
   EXPECT_EQ(read->fileBytes, sent.fileBytes);
   EXPECT_EQ(read->neededSize, sent.neededSize);
   EXPECT_EQ(read->budgetBytes, sent.budgetBytes);
@@ -76,20 +75,24 @@ TEST(DecoderLaunch, ReadsBackFromItsArguments) {
 }
 
 TEST(DecoderLaunch, RefusesWhatIsNotALaunch) {
-  const std::vector<std::string> good = {"4242", "1000", "486", "702", "1000000", "5000"};
-  const auto with = [&good](std::size_t at, std::string value) {
-    std::vector<std::string> arguments = good;
-    arguments[at] = std::move(value);
-    return arguments;
+  const std::string good = DecoderLaunchPacket({1000, {486, 702}, 1'000'000, 5000});
+  const auto with = [&good](std::size_t argument, const std::string& value) {
+    std::vector<std::string> arguments = {"1000", "486", "702", "1000000", "5000"};
+    arguments[argument] = value;
+    std::string packet;
+    for (const std::string& each : arguments) packet += each + '\0';
+    return packet;
   };
-  EXPECT_TRUE(ParseDecoderLaunch(good));
-  EXPECT_FALSE(ParseDecoderLaunch({good.begin(), good.end() - 1}));
-  EXPECT_FALSE(ParseDecoderLaunch(with(0, "0")));
-  EXPECT_FALSE(ParseDecoderLaunch(with(1, "-1")));
-  EXPECT_FALSE(ParseDecoderLaunch(with(2, "0")));
-  EXPECT_FALSE(ParseDecoderLaunch(with(3, "486x")));
-  EXPECT_FALSE(ParseDecoderLaunch(with(4, "")));
-  EXPECT_FALSE(ParseDecoderLaunch(with(5, "99999999999999999999")));
+  EXPECT_TRUE(ParseDecoderLaunchPacket(good));
+  EXPECT_FALSE(ParseDecoderLaunchPacket(good.substr(0, good.size() - 1)));  // cut short
+  EXPECT_FALSE(ParseDecoderLaunchPacket(good + "7" + '\0'));                // one more
+  EXPECT_FALSE(ParseDecoderLaunchPacket(with(0, "-1")));
+  EXPECT_FALSE(ParseDecoderLaunchPacket(with(1, "0")));
+  EXPECT_FALSE(ParseDecoderLaunchPacket(with(2, "702x")));
+  EXPECT_FALSE(ParseDecoderLaunchPacket(with(3, "")));
+  EXPECT_FALSE(ParseDecoderLaunchPacket(with(4, "99999999999999999999")));
+  EXPECT_FALSE(ParseParentArgument("0"));
+  EXPECT_EQ(ParseParentArgument("4242"), 4242);
 }
 
 int Blocks(int side, int divisor) { return (side + divisor - 1) / divisor; }

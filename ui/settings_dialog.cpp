@@ -141,6 +141,7 @@ void SettingsDialog::OnBuiltInChosen(int index) {
 // and closing the dialog drops the load. The keyboard comes back to 载入…
 // either way, and a screen reader hears there what became of the file.
 void SettingsDialog::OnLoadClicked() {
+  services_.pictureLoads.Prepare();  // while the player chooses
   const QString path =
       services_.files.ChooseFile(this, QStringLiteral("请选择游戏图片"), PictureFileFilters());
   if (path.isEmpty()) return;

@@ -20,4 +20,8 @@ struct DealtPicture {
 
 DealtPicture LoadAndDeal(const QString& path);
 
+// What the settings dialog does while the player chooses a file: starts the
+// decoder the next LoadAndDeal will hand the file to.
+void PrepareToLoad();
+
 }  // namespace pellamy::bench

@@ -1,12 +1,12 @@
 // The game's loading of a JPEG against libjpeg-turbo's own reduced decode,
 // timed alternately in one process: each round runs LoadAndDeal (the game's
-// loader, through a decoder process, then a deal's cutting and scaling) and DecodeEighthWithTurboJpeg once on
-// the same file, LoadAndDeal first in odd rounds and second in even ones.
-// Neither side pays for starting a program or loading a library: both run
-// once before the first round. Prints one round a line, in milliseconds of
-// wall-clock time, what the player waits for, then of the process's CPU
-// time, which other programs on a busy machine disturb far less:
-// "LoadAndDeal tjDecompress2 LoadAndDeal_cpu tjDecompress2_cpu".
+// loader, through a decoder process, then a deal's cutting and scaling) and
+// DecodeEighthWithTurboJpeg once on the same file, LoadAndDeal first in odd rounds and second in
+// even ones; the decoder is started before each round, as the game starts it while the player
+// chooses the file. Neither side pays for starting a program or loading a library: both run once
+// before the first round. Prints one round a line, in milliseconds of wall-clock time, what the
+// player waits for, then of the process's CPU time, which other programs on a busy machine disturb
+// far less: "LoadAndDeal tjDecompress2 LoadAndDeal_cpu tjDecompress2_cpu".
 //   load_rounds PICTURE.jpg ROUNDS
 #include <sys/resource.h>
 
@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <thread>
 
 #include "bench/loading/deal_work.h"
 #include "bench/loading/turbojpeg_eighth.h"
@@ -23,6 +24,10 @@
 using namespace pellamy::bench;
 
 namespace {
+
+// The player takes far longer to choose a file than a decoder takes to
+// start and wait for it.
+constexpr std::chrono::milliseconds kChoosing(50);
 
 bool LoadAndDealSucceeds(const char* path) {
   const DealtPicture dealt = LoadAndDeal(QString::fromLocal8Bit(path));
@@ -60,6 +65,14 @@ std::optional<Timing> Time(bool (*work)(const char*), const char* path) {
   return Timing{took.count(), cpu};
 }
 
+// Ours, with the decoder started before, as the game starts it while the
+// player chooses (its CPU time counts when it ends, so ours includes it).
+std::optional<Timing> TimeOurs(const char* path) {
+  PrepareToLoad();
+  std::this_thread::sleep_for(kChoosing);
+  return Time(LoadAndDealSucceeds, path);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -76,11 +89,11 @@ int main(int argc, char* argv[]) {
   for (int round = 1; round <= rounds; ++round) {
     std::optional<Timing> ours, theirs;
     if (round % 2) {
-      ours = Time(LoadAndDealSucceeds, path);
+      ours = TimeOurs(path);
       theirs = Time(DecodeEighthWithTurboJpeg, path);
     } else {
       theirs = Time(DecodeEighthWithTurboJpeg, path);
-      ours = Time(LoadAndDealSucceeds, path);
+      ours = TimeOurs(path);
     }
     if (!ours || !theirs) {
       std::fprintf(stderr, "%s could not be loaded in round %d\n", path, round);

@@ -5,10 +5,10 @@
 
 namespace pellamy {
 
-// The decoder's end of the report pipe: its progress, sent as the decode
-// reports it, a record for each thousandth of the whole at most, then how
-// it ended.
-class ReportPipe final : public ProgressListener {
+// The decoder's end of its channel to the game, for its reports: its
+// progress, sent as the decode reports it, a record for each thousandth of
+// the whole at most, then how it ended.
+class ReportChannel final : public ProgressListener {
  public:
   void Progressed(double done) override;
   void Send(const DecoderReport& report);
