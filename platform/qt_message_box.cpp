@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/screen_pixel_accessibility.h"
+
 namespace pellamy {
 
 // A screen reader that is still busy with what opened the box may miss the
@@ -14,6 +16,7 @@ void QtMessageBox::Show(QWidget* owner, const QString& text, const QString& titl
   QAbstractButton* ok = box.button(QMessageBox::Ok);
   ok->setIcon(QIcon());  // a plain button, as in the box itself
   ok->setAccessibleDescription(text);
+  ReportScreenPixels(box);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

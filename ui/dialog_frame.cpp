@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "pictures/picture_scaling.h"
+#include "platform/screen_pixel_accessibility.h"
 
 namespace pellamy {
 namespace {
@@ -41,6 +42,7 @@ void SetUpFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize)
   dialog.setWindowIcon(DialogIcon());
   dialog.setFixedSize(clientSize);
   dialog.installEventFilter(new IgnoreEscape(&dialog));
+  ReportScreenPixels(dialog);
   if (const QWidget* owner = dialog.parentWidget()) {
     dialog.move(owner->geometry().center() - dialog.rect().center());
   }

@@ -9,6 +9,7 @@
 #include "board/shuffle.h"
 #include "pictures/builtin_pictures.h"
 #include "pictures/picture_scaling.h"
+#include "platform/screen_pixel_accessibility.h"
 #include "ui/about_dialog.h"
 #include "ui/cell_accessibility.h"
 #include "ui/completion_text.h"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
   setFixedSize(kMainWindowSize);
   CreateCells();
   CreateCommands();
+  ReportScreenPixels(*this);
   DealFirstGame();
 }
 
