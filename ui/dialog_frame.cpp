@@ -6,6 +6,7 @@
 
 #include "pictures/picture_scaling.h"
 #include "platform/screen_pixel_accessibility.h"
+#include "ui/own_title_bar.h"
 
 namespace pellamy {
 namespace {
@@ -41,6 +42,7 @@ void SetUpFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize)
   dialog.setWindowTitle(caption);
   dialog.setWindowIcon(DialogIcon());
   dialog.setFixedSize(clientSize);
+  GiveOwnTitleBarOnWayland(dialog);
   dialog.installEventFilter(new IgnoreEscape(&dialog));
   ReportScreenPixels(dialog);
   if (const QWidget* owner = dialog.parentWidget()) {

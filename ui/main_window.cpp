@@ -15,6 +15,7 @@
 #include "ui/completion_text.h"
 #include "ui/first_move_hint.h"
 #include "ui/image_view.h"
+#include "ui/own_title_bar.h"
 #include "ui/picture_button.h"
 #include "ui/settings_dialog.h"
 #include "ui/under_modal_dialog.h"
@@ -62,6 +63,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
   setFixedSize(kMainWindowSize);
   CreateCells();
   CreateCommands();
+  clientTop_ = GiveOwnTitleBarOnWayland(*this);
   ReportScreenPixels(*this);
   DealFirstGame();
 }
@@ -197,6 +199,7 @@ void MainWindow::OnAboutClicked() {
 
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.translate(0, clientTop_);
   for (const BevelLine& line : kBevel) painter.fillRect(BevelLineRect(line), QColor(line.colour));
 }
 
