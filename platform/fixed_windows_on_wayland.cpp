@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include "platform/on_wayland.h"
+
 namespace pellamy {
 namespace {
 
@@ -75,7 +77,7 @@ class FixedWindowWatch final : public QObject {
 }  // namespace
 
 void LetFixedWindowsBeMaximisedOnWayland(QApplication& app) {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+  if (!OnWayland()) return;
   app.installEventFilter(new FixedWindowWatch(&app));
 }
 

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QtTest>
 #include <cmath>
 
@@ -11,6 +12,7 @@
 #include "ui/image_view.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
+#include "ui/settings_dialog.h"
 
 using namespace pellamy;
 using pellamy::test_support::Detail;
@@ -29,6 +31,23 @@ bool IsBlockEnlargement(const QImage& large, const QImage& small, int factor) {
     }
   }
   return true;
+}
+
+// Each shown control, the window included, is where a screen reader is told
+// it is, in the screen's pixels: a click it makes there lands on it. (A
+// check box or option button tells only the part its box and text cover.)
+void VerifyScreenReadersAreToldPlacesInScreenPixels(QWidget& window, qreal ratio) {
+  QList<QWidget*> controls = window.findChildren<QWidget*>();
+  controls.prepend(&window);
+  for (QWidget* control : controls) {
+    if (!control->isVisible()) continue;
+    const QRectF logical(control->mapToGlobal(QPoint()), control->size());
+    const QRect inScreenPixels =
+        QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect();
+    const QRect told = QAccessible::queryAccessibleInterface(control)->rect();
+    QCOMPARE(told.topLeft(), inScreenPixels.topLeft());
+    QVERIFY2(inScreenPixels.contains(told), qPrintable(control->objectName()));
+  }
 }
 
 }  // namespace
@@ -64,6 +83,18 @@ class HighDpiTest : public QObject {
       const QRect inside = shown.rect().adjusted(border, border, -border, -border);
       QCOMPARE(shown.copy(inside), piece.copy(inside));
     }
+  }
+
+  void screenReadersAreToldPlacesInScreenPixels() {
+    OpenedGame game(11);
+    game.window.move(40, 30);
+    game.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game.window));
+    VerifyScreenReadersAreToldPlacesInScreenPixels(game.window, ratio_);
+    SettingsDialog dialog(game.window.Pictures(), game.fakes.AsServices(), &game.window);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    VerifyScreenReadersAreToldPlacesInScreenPixels(dialog, ratio_);
   }
 
   void piecesAreSharperThanALowDensityCutEnlarged() {

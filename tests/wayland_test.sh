@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Plays the real game natively on Wayland, under weston, in Qt's own title
-# bar: weston runs as a window of a virtual X display, so the keys it takes
-# come from xdotool. weston maximises, then fills the screen with, a window
+# Plays the real game natively on Wayland, under weston: weston runs as a
+# window of a virtual X display, so the keys it takes come from xdotool.
+# weston maximises, then fills the screen with, a window
 # of fixed size on its own key bindings (Super+Shift+M, Super+Shift+F), and
 # ends a program whose next frame is not that size. The game must go on:
 # after each, 新游戏 (Alt+S) deals and paints again, and so after its About

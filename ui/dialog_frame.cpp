@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 
 #include "pictures/picture_scaling.h"
+#include "platform/screen_pixel_accessibility.h"
+#include "ui/own_title_bar.h"
 
 namespace pellamy {
 namespace {
@@ -40,7 +42,9 @@ void SetUpFixedDialog(QDialog& dialog, const QString& caption, QSize clientSize)
   dialog.setWindowTitle(caption);
   dialog.setWindowIcon(DialogIcon());
   dialog.setFixedSize(clientSize);
+  GiveOwnTitleBarOnWayland(dialog);
   dialog.installEventFilter(new IgnoreEscape(&dialog));
+  ReportScreenPixels(dialog);
   if (const QWidget* owner = dialog.parentWidget()) {
     dialog.move(owner->geometry().center() - dialog.rect().center());
   }

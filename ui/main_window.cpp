@@ -9,11 +9,13 @@
 #include "board/shuffle.h"
 #include "pictures/builtin_pictures.h"
 #include "pictures/picture_scaling.h"
+#include "platform/screen_pixel_accessibility.h"
 #include "ui/about_dialog.h"
 #include "ui/cell_accessibility.h"
 #include "ui/completion_text.h"
 #include "ui/first_move_hint.h"
 #include "ui/image_view.h"
+#include "ui/own_title_bar.h"
 #include "ui/picture_button.h"
 #include "ui/settings_dialog.h"
 #include "ui/under_modal_dialog.h"
@@ -61,6 +63,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
   setFixedSize(kMainWindowSize);
   CreateCells();
   CreateCommands();
+  clientTop_ = GiveOwnTitleBarOnWayland(*this);
+  ReportScreenPixels(*this);
   DealFirstGame();
 }
 
@@ -195,6 +199,7 @@ void MainWindow::OnAboutClicked() {
 
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.translate(0, clientTop_);
   for (const BevelLine& line : kBevel) painter.fillRect(BevelLineRect(line), QColor(line.colour));
 }
 

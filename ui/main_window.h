@@ -54,6 +54,7 @@ class MainWindow : public QWidget {
   Pieces pieces_;
   std::array<PictureButton*, kCellCount> cellViews_{};
   ImageView* preview_ = nullptr;
+  int clientTop_ = 0;  // below a title bar of the window's own, on Wayland
 };
 
 }  // namespace pellamy

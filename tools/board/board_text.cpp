@@ -13,7 +13,7 @@ Cells ParseCells(std::string_view text) {
     const char c = text[cell];
     if (c == '.') {
       cells[cell] = kEmpty;
-    } else if (c >= '0' && c <= '8') {
+    } else if (c >= '0' && c < '0' + kGridCells) {
       cells[cell] = c - '0';
     } else {
       throw std::invalid_argument("a cell is a piece 0-8 or '.'");
