@@ -25,6 +25,14 @@ constexpr std::int64_t kOwnAddressSpace = std::int64_t{64} << 20;
 // cap. The kernel sends SIGXCPU at the soft limit, SIGKILL a second later.
 constexpr rlim_t kCpuSeconds = rlim_t(2 * kMaxDecodingCost / 1'000'000'000);
 
+// The game's, and in the sanitized builds the two ends of the pipe the
+// sanitizers' runtime makes to check whether memory can be read.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr rlim_t kOpenFiles = kDecoderDescriptors + 2;
+#else
+constexpr rlim_t kOpenFiles = kDecoderDescriptors;
+#endif
+
 bool Limit(int resource, rlim_t soft, rlim_t hard) {
   const rlimit limit{soft, hard};
   return setrlimit(resource, &limit) == 0;
@@ -45,7 +53,7 @@ bool LimitAddressSpace(std::int64_t budgetBytes) {
 bool LimitResources(std::int64_t budgetBytes) {
   return LimitAddressSpace(budgetBytes) && Limit(RLIMIT_CPU, kCpuSeconds, kCpuSeconds + 1) &&
          Limit(RLIMIT_FSIZE, 0, 0) && Limit(RLIMIT_CORE, 0, 0) &&
-         Limit(RLIMIT_NOFILE, kDecoderDescriptors, kDecoderDescriptors);
+         Limit(RLIMIT_NOFILE, kOpenFiles, kOpenFiles);
 }
 
 [[noreturn]] void OutOfMemory() { _exit(kDecoderOutOfMemory); }
@@ -70,11 +78,25 @@ bool AllowDecoding(scmp_filter_ctx filter) {
          allow(SCMP_SYS(exit));
 }
 
+// The sanitizers' runtime, in the sanitized builds alone, checks whether
+// memory can be read by writing it to a pipe of its own, and looks at the
+// signal stack.
+bool AllowSanitizerRuntime([[maybe_unused]] scmp_filter_ctx filter) {
+#if defined(__SANITIZE_ADDRESS__)
+  for (const int call :
+       {SCMP_SYS(pipe2), SCMP_SYS(write), SCMP_SYS(close), SCMP_SYS(sigaltstack)}) {
+    if (seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 0) != 0) return false;
+  }
+#endif
+  return true;
+}
+
 // Anything else kills the whole process, as a crash would.
 bool FilterSystemCalls() {
   scmp_filter_ctx filter = seccomp_init(SCMP_ACT_KILL_PROCESS);
   if (!filter) return false;
-  const bool loaded = AllowDecoding(filter) && seccomp_load(filter) == 0;
+  const bool loaded =
+      AllowDecoding(filter) && AllowSanitizerRuntime(filter) && seccomp_load(filter) == 0;
   seccomp_release(filter);
   return loaded;
 }

@@ -266,10 +266,11 @@ class LoadPictureTest : public QObject {
     const PictureSize size{640, 480};
     const std::int64_t spent =
         file.size() + 2 * JpegDecodingBytes(size, JpegReductionFor(size, needed));
-    LoadControl control;
-    QCOMPARE(DecodePictureFile(BytesOf(file), needed, spent, control).failure,
+    LoadControl nothingLeft;
+    QCOMPARE(DecodePictureFile(BytesOf(file), needed, spent, nothingLeft).failure,
              std::optional(LoadFailure::kTooComplex));
-    QCOMPARE(DecodePictureFile(BytesOf(file), needed, spent + 1, control).failure, std::nullopt);
+    LoadControl aByteLeft;
+    QCOMPARE(DecodePictureFile(BytesOf(file), needed, spent + 1, aByteLeft).failure, std::nullopt);
   }
 
   // With no memory for the turned copy, the picture is refused as too
