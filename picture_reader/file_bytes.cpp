@@ -11,8 +11,8 @@ namespace pellamy {
 // the C library's heap would take one for every 4 KiB.
 FileBytes::FileBytes(std::int64_t size) {
   if (size <= 0) return;
-  void* block = mmap(nullptr, std::size_t(size), PROT_READ | PROT_WRITE,
-                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  void* block =
+      mmap(nullptr, std::size_t(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (block == MAP_FAILED) return;
   madvise(block, std::size_t(size), MADV_HUGEPAGE);
   data_ = static_cast<char*>(block);
