@@ -63,6 +63,8 @@ bool LimitResources(std::int64_t budgetBytes) {
 // - writing reports (write), on the channel's alone;
 // - memory (brk, mmap, munmap, mremap, madvise), never executable: the
 //   C library's allocator, libjpeg's, and the pixel buffer's mapping;
+// - the time, to space the progress reports (clock_gettime, which the
+//   kernel answers without a system call where it can);
 // - ending (exit_group, and exit for the C library's last thread).
 bool AllowDecoding(scmp_filter_ctx filter) {
   const auto allow = [filter](int call, auto... conditions) {
@@ -74,8 +76,8 @@ bool AllowDecoding(scmp_filter_ctx filter) {
   return allow(SCMP_SYS(read), picture) && allow(SCMP_SYS(pread64), picture) &&
          allow(SCMP_SYS(write), SCMP_A0(SCMP_CMP_EQ, kChannelDescriptor)) && allow(SCMP_SYS(brk)) &&
          allow(SCMP_SYS(mmap), notExecutable) && allow(SCMP_SYS(munmap)) &&
-         allow(SCMP_SYS(mremap)) && allow(SCMP_SYS(madvise)) && allow(SCMP_SYS(exit_group)) &&
-         allow(SCMP_SYS(exit));
+         allow(SCMP_SYS(mremap)) && allow(SCMP_SYS(madvise)) && allow(SCMP_SYS(clock_gettime)) &&
+         allow(SCMP_SYS(exit_group)) && allow(SCMP_SYS(exit));
 }
 
 // The sanitizers' runtime, in the sanitized builds alone, checks whether

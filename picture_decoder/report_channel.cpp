@@ -10,8 +10,10 @@ namespace pellamy {
 
 void ReportChannel::Progressed(double done) {
   const int steps = int(done * kSteps);
-  if (steps <= sentSteps_) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (steps <= sentSteps_ || now - sentAt_ < kLeastInterval) return;
   sentSteps_ = steps;
+  sentAt_ = now;
   Send(DecoderReport::Progress(done));
 }
 
