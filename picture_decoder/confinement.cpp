@@ -16,10 +16,6 @@
 namespace pellamy {
 namespace {
 
-// The decoder's own code, libraries, stack and heap bookkeeping, beyond
-// what the decode holds, in address space.
-constexpr std::int64_t kOwnAddressSpace = std::int64_t{64} << 20;
-
 // The decode's work is estimated from the file's headers and capped before
 // it starts; this backs the estimate where it falls short, at twice the
 // cap. The kernel sends SIGXCPU at the soft limit, SIGKILL a second later.
@@ -40,12 +36,11 @@ bool Limit(int resource, rlim_t soft, rlim_t hard) {
 
 // Address space cannot be limited under AddressSanitizer, which reserves
 // terabytes of it for its shadow; the sanitized builds run without.
-bool LimitAddressSpace(std::int64_t budgetBytes) {
+bool LimitAddressSpace([[maybe_unused]] std::int64_t budgetBytes) {
 #if defined(__SANITIZE_ADDRESS__)
-  (void)budgetBytes;
   return true;
 #else
-  const rlim_t bytes = rlim_t(budgetBytes + kOwnAddressSpace);
+  const rlim_t bytes = rlim_t(DecoderAddressSpace(budgetBytes));
   return Limit(RLIMIT_AS, bytes, bytes);
 #endif
 }
@@ -105,9 +100,11 @@ bool FilterSystemCalls() {
 
 }  // namespace
 
-// The parent may have ended before the death signal was asked for.
+// The parent may have ended before the death signal was asked for. What
+// is closed leaves the picture and the buffer the places the filter names.
 bool DieWithParent(long parent) {
-  return prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() == parent;
+  return prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() == parent &&
+         close_range(kPictureDescriptor, ~0U, 0) == 0;
 }
 
 bool ConfineDecoder(std::int64_t budgetBytes) {

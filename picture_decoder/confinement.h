@@ -4,8 +4,9 @@
 
 namespace pellamy {
 
-// Ends the decoder with the game (parent), whenever the game ends; false
-// when the game has already gone.
+// Ends the decoder with the game (parent), whenever the game ends, and
+// closes whatever it was started with beyond its channel; false when the
+// game has already gone.
 bool DieWithParent(long parent);
 
 // Confines a decoder process before it reads a byte of the picture, for

@@ -14,14 +14,6 @@ namespace {
 constexpr std::size_t kMostLaunchBytes = 256;
 constexpr int kDescriptorsSent = 2;
 
-// Moves a received descriptor to its place.
-bool Place(int received, int place) {
-  if (received == place) return true;
-  const bool placed = dup2(received, place) == place;
-  close(received);
-  return placed;
-}
-
 }  // namespace
 
 std::optional<DecoderLaunch> ReceiveLaunch() {
@@ -45,8 +37,7 @@ std::optional<DecoderLaunch> ReceiveLaunch() {
   }
   int descriptors[kDescriptorsSent];
   std::memcpy(descriptors, CMSG_DATA(rights), sizeof descriptors);
-  if (!Place(descriptors[0], kPictureDescriptor) ||
-      !Place(descriptors[1], kPixelBufferDescriptor)) {
+  if (descriptors[0] != kPictureDescriptor || descriptors[1] != kPixelBufferDescriptor) {
     return std::nullopt;
   }
   return ParseDecoderLaunchPacket(std::string_view(packet, std::size_t(got)));

@@ -7,9 +7,10 @@
 namespace pellamy {
 
 // Waits for the game's one packet on the decoder's channel: the launch,
-// with the picture file and the pixel buffer, which it puts at their
-// descriptors. Nothing when the game closes the channel instead (the
-// player chose no file) or sends anything else.
+// with the picture file and the pixel buffer, which must arrive at their
+// descriptors (the lowest free, after DieWithParent). Nothing when
+// the game closes the channel instead (the player chose no file) or sends
+// anything else.
 std::optional<DecoderLaunch> ReceiveLaunch();
 
 }  // namespace pellamy

@@ -17,9 +17,10 @@ namespace pellamy {
 // /dev/null on the standard three descriptors and its end of a socket of
 // packets at kChannelDescriptor, nothing else; it may be started ahead,
 // while the player is still choosing. The game sends it one packet: the
-// launch (below), with the open picture file and the pixel buffer. The
-// decoder puts those two at their descriptors here and sends its reports
-// back on the socket.
+// launch (below), with the open picture file and the pixel buffer, which
+// arrive at their descriptors here, the lowest free. It confines itself
+// then, before it reads a byte of the file, and sends its reports back on
+// the socket.
 inline constexpr int kChannelDescriptor = 3;
 inline constexpr int kPictureDescriptor = 4;
 inline constexpr int kPixelBufferDescriptor = 5;
@@ -28,6 +29,13 @@ inline constexpr int kDecoderDescriptors = 6;
 // A decoder that has sent its last report exits with 0; one that ran out
 // of the memory its limit allows, with this.
 inline constexpr int kDecoderOutOfMemory = 3;
+
+// The address space a decoder may map for a decode that may hold
+// budgetBytes: that, and its own code, libraries, stack and heap
+// bookkeeping.
+constexpr std::int64_t DecoderAddressSpace(std::int64_t budgetBytes) {
+  return budgetBytes + (std::int64_t{64} << 20);
+}
 
 // What a decoder is told with the picture.
 struct DecoderLaunch {

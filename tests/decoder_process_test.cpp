@@ -214,10 +214,12 @@ class DecoderProcessTest : public QObject {
   }
 
   // While it decodes, a decoder has the filter, no new privileges, a
-  // memory limit within a gigabyte (but under the sanitizers), no core
-  // dumps, and nothing open but what the game handed it.
+  // memory limit within a gigabyte and held to its budget (but under the
+  // sanitizers), no core dumps, and nothing open but what the game handed
+  // it. Here half the budget is left for it.
   void aDecoderIsConfinedWhileItDecodes() {
-    BackgroundLoad load(StandIn("hang", std::make_shared<DecoderMemory>(kMaxLoadBytes)), Path());
+    const std::int64_t budget = kMaxLoadBytes / 2;
+    BackgroundLoad load(StandIn("hang", std::make_shared<DecoderMemory>(budget)), Path());
     const std::optional<pid_t> decoder = load.DecoderOnceItReports();
     QVERIFY(decoder);
     QCOMPARE(StatusLine(*decoder, "Seccomp"), "Seccomp:\t2");
@@ -225,6 +227,7 @@ class DecoderProcessTest : public QObject {
     rlimit memory{};
     QCOMPARE(prlimit(*decoder, RLIMIT_AS, nullptr, &memory), 0);
 #if !defined(__SANITIZE_ADDRESS__)
+    QCOMPARE(memory.rlim_max, rlim_t(DecoderAddressSpace(budget)));
     QVERIFY(memory.rlim_max <= rlim_t{1} << 30);
 #endif
     rlimit core{};

@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
   if (!parent || !DieWithParent(*parent)) return 2;
   const auto launch = ReceiveLaunch();
   if (!launch) return 2;
-  ReportChannel channel;
   if (!mode.starts_with("unfiltered") && !ConfineDecoder(launch->budgetBytes)) return 2;
+  ReportChannel channel;
   channel.Progressed(0.25);
   kBehaviours.at(mode)(*launch, channel);
   _exit(0);
