@@ -8,11 +8,10 @@
 
 namespace pellamy {
 
-// The decoders' plain types from and to the toolkit's.
+// The toolkit's types as the decoders' plain ones.
 inline std::string_view BytesOf(QByteArrayView bytes) {
   return {bytes.data(), std::size_t(bytes.size())};
 }
 inline PictureSize PictureSizeOf(QSize size) { return {size.width(), size.height()}; }
-inline QSize QSizeOf(PictureSize size) { return {size.width, size.height}; }
 
 }  // namespace pellamy

@@ -29,6 +29,14 @@ class LoadFailureTextTest : public QObject {
         << "这张图片的编码方式太复杂（例如超大的渐进式或算术编码图片），载入它要花太多时间或内存。"
            "请用看图软件把它另存为普通的 JPEG 图片再试。";
     QTest::newRow("stopped") << LoadFailure::kStopped << "载入已取消。";
+    QTest::newRow("memory held by stuck loads")
+        << LoadFailure::kMemoryHeld
+        << "之前取消的图片还卡在一个没有响应的磁盘上，占着游戏载入图片用的内存。"
+           "请等那个磁盘恢复响应后再试，或者换一张图片。";
+    QTest::newRow("no confined decoder")
+        << LoadFailure::kUnconfined
+        << "游戏只在一个受保护的独立进程里读取图片，但这台电脑不允许启动它"
+           "（系统不支持这种保护，或者游戏安装不完整）。为了安全，游戏不会直接读取这张图片。";
   }
   void eachReasonIsExplained() {
     QFETCH(LoadFailure, failure);
