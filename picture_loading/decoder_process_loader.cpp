@@ -102,6 +102,17 @@ std::unique_ptr<DecoderProcess> DecoderProcessLoader::Spare() {
   return std::move(spare_);
 }
 
+// The spare, or a new decoder when there is none or it has ended, handed
+// the picture and the buffer; none when no decoder would take them.
+std::unique_ptr<DecoderProcess> DecoderProcessLoader::HandedOver(const DecoderLaunch& launch,
+                                                                 int picture, int pixelBuffer) {
+  std::unique_ptr<DecoderProcess> decoder = Spare();
+  if (decoder && decoder->Send(launch, picture, pixelBuffer)) return decoder;
+  decoder = Started();
+  if (decoder->Send(launch, picture, pixelBuffer)) return decoder;
+  return nullptr;
+}
+
 void DecoderProcessLoader::Prepare() {
   std::unique_ptr<DecoderProcess> decoder = Started();
   const std::lock_guard lock(spareMutex_);
@@ -118,13 +129,9 @@ PictureLoad DecoderProcessLoader::Load(const QString& path, QSize neededSize,
   if (!buffer.IsValid()) return PictureLoad::Refused(LoadFailure::kTooLarge);
 
   control.StartPart(1);
-  // A spare that has ended meanwhile is replaced.
-  const DecoderLaunch launch{file.Size(), needed, budget, buffer.Bytes()};
-  std::unique_ptr<DecoderProcess> decoder = Spare();
-  if (!decoder || !decoder->Send(launch, file.Descriptor(), buffer.Descriptor())) {
-    decoder = Started();
-    decoder->Send(launch, file.Descriptor(), buffer.Descriptor());
-  }
+  const std::unique_ptr<DecoderProcess> decoder = HandedOver(
+      {file.Size(), needed, budget, buffer.Bytes()}, file.Descriptor(), buffer.Descriptor());
+  if (!decoder) return PictureLoad::Refused(LoadFailure::kUnconfined);
   const DecoderEnding ending = decoder->Watch(control);
   if (decoder->IsLeftRunning()) memory_->Abandon(decoder->TakeProcess(), decoder->Id());
   const bool budgetShort = budget < memory_->BudgetBytes();

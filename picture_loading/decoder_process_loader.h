@@ -44,6 +44,8 @@ class DecoderProcessLoader final : public PictureLoader {
   std::optional<LoadFailure> Refusal(const PictureFile& file, std::int64_t budget) const;
   std::unique_ptr<DecoderProcess> Started() const;
   std::unique_ptr<DecoderProcess> Spare();
+  std::unique_ptr<DecoderProcess> HandedOver(const DecoderLaunch& launch, int picture,
+                                             int pixelBuffer);
 
   const std::vector<std::string> command_;
   const std::shared_ptr<DecoderMemory> memory_;
