@@ -9,9 +9,9 @@
 
 namespace pellamy {
 
-// What a decoder process tells the game through its pipe, one record of
-// kDecoderReportBytes at a time (short enough that a pipe never splits
-// one): how far it has come, any number of times, then once how it ended.
+// What a decoder process tells the game on its channel, one record of
+// kDecoderReportBytes a packet: how far it has come, any number of times,
+// then once how it ended.
 // The game trusts none of it: a record is read whole and checked here, and
 // the picture's size is checked again against the buffer it was given.
 struct DecoderReport {
